@@ -1,0 +1,31 @@
+#pragma once
+// The subcommands of vorda-cli. Each lives in its own file (cmd_<name>.cpp) and registers itself on the app with
+// an add<Name>Command function; its callback stores the exit status in the shared state.
+
+#include <memory>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "cli/cli_host.h"
+#include "core/document.h"
+
+namespace vorda::cli {
+
+// Exit statuses: 0 done, 1 the operation refused or failed, 2 wrong usage.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitUsage = 2;
+
+struct CliState {
+  int exitCode = kExitDone;
+  std::string heraldryDir;  // --heraldry-dir; empty for the default folder
+  CliHost host;
+};
+
+// Opens TURN as the desktop program opens a file; null (after the messages) when it cannot be opened.
+std::unique_ptr<CVordaDoc> openTurn(const std::string& path, CliState& state);
+
+void addDumpCommand(CLI::App& app, CliState& state);
+
+}  // namespace vorda::cli

@@ -1,0 +1,22 @@
+// vorda-cli: the engine without windows.
+#include <CLI/CLI.hpp>
+
+#include "cli/command.h"
+
+int main(int argc, char** argv) {
+  using namespace vorda::cli;
+  CLI::App app{"vorda-cli: reads a turn of the game and prints what the desktop program would show"};
+  app.require_subcommand(1);
+  CliState state;
+  app.add_option("--heraldry-dir", state.heraldryDir, "folder of the heraldry device files");
+
+  addDumpCommand(app, state);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int code = app.exit(e);
+    return code == 0 ? kExitDone : kExitUsage;
+  }
+  return state.exitCode;
+}

@@ -1,0 +1,112 @@
+#include "core/document_queries.h"
+
+#include <string_view>
+
+#include "core/text_compare.h"
+
+namespace vorda {
+
+int16_t kingdomOfCharacter(const CVordaDoc& doc, int k) {
+  if (k < doc.kingdomCount()) return static_cast<int16_t>(k);
+  if (k >= doc.maxCharacters || k < 0 || k >= kCharacterSlots) return 255;
+  const int kd = doc.charKingdom[k];
+  return kd < doc.kingdomCount() ? static_cast<int16_t>(kd) : int16_t{255};
+}
+
+bool isOnMap(const CVordaDoc& doc, int col, int row) {
+  return doc.minCol() <= col && col <= doc.maxCol() && doc.minRow() <= row && row <= doc.maxRow() && col >= 0 &&
+         col < kColumns && row >= 0 && row < kRows;
+}
+
+std::string provinceDisplayName(const CVordaDoc& doc, int col, int row) {
+  if (!isOnMap(doc, col, row)) return "?Unknown?";
+  std::string_view name(doc.provinceName[col][row].data());
+  if (doc.provinceTerrain[col][row] != 5) return std::string(name);
+  for (std::string_view prefix : {std::string_view("the "), std::string_view("Mare "), std::string_view("Oceanus ")}) {
+    if (startsWithIgnoringCase(name, prefix)) {
+      name.remove_prefix(prefix.size());
+      break;
+    }
+  }
+  std::string shown(name);
+  if (shown.find(" Sea") == std::string::npos) shown += " Sea";
+  return shown;
+}
+
+int16_t kingSkillTotal(const CVordaDoc& doc, int kd) {
+  if (kd < 0 || kd >= kCharacterSlots) return 0;
+  int total = 0;
+  for (int s = 0; s < kSkillCount; ++s) total += doc.charSkill[kd][s];
+  return static_cast<int16_t>(total);
+}
+
+TreasureBonus treasureBonusCount(const CVordaDoc& doc, int k, int lo, int hi) {
+  TreasureBonus bonus;
+  if (k >= 254) return bonus;
+  const int count = doc.treasureCount() < kTreasureSlots ? doc.treasureCount() : kTreasureSlots;
+  for (int t = 0; t < count; ++t) {
+    if (doc.treasureHolder[t] == k && lo <= doc.treasureType[t] && doc.treasureType[t] <= hi) {
+      ++bonus.count;
+      bonus.last = static_cast<int16_t>(t);
+    }
+  }
+  return bonus;
+}
+
+int16_t skillCap(const CVordaDoc& doc) { return (doc.dueYear() > 1992 || doc.dueMonth() > 6) ? 9 : 7; }
+
+uint32_t kingdomBit(int kd) { return (kd >= 0 && kd < 32) ? (uint32_t{1} << kd) : 0; }
+
+namespace {
+
+// Discoveries that add a level to skill s: two per skill for the skills 0..4 and 10..14.
+int discoveryBonus(const CVordaDoc& doc, int s, uint32_t mask) {
+  int first = -1;
+  if (s <= 4) first = 2 * s;
+  if (s >= 10) first = 2 * s - 10;
+  if (first < 0 || mask == 0) return 0;
+  int bonus = 0;
+  for (int d = first; d <= first + 1; ++d) {
+    if (doc.discoveryKnownBy[d] & mask) ++bonus;
+  }
+  return bonus;
+}
+
+}  // namespace
+
+int16_t modifiedSkill(const CVordaDoc& doc, int k, int s) {
+  if (k < 0 || k >= kCharacterSlots || s < 0 || s >= kSkillCount) return 0;
+  int m = treasureBonusCount(doc, k, s, s).count + doc.charSkill[k][s];
+  m += discoveryBonus(doc, s, kingdomBit(kingdomOfCharacter(doc, k)));
+  if (doc.charStatus[k] == 5 && s == 5) m = 0;
+  if (doc.charFlags[k] & 0xE0) m = 0;
+  const int cap = skillCap(doc);
+  return static_cast<int16_t>(m < cap ? m : cap);
+}
+
+namespace {
+
+int threeWay(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
+
+// A skeletal army ranks before a mercenary one; kinds above 7 rank as themselves.
+int kindRank(int kind) {
+  static constexpr int kRank[8] = {0, 1, 3, 2, 4, 5, 6, 7};
+  return (kind >= 0 && kind < 8) ? kRank[kind] : kind;
+}
+
+}  // namespace
+
+int compareArmies(const CVordaDoc& doc, int a, int b) {
+  if (int c = threeWay(doc.armyCol[a], doc.armyCol[b])) return c;
+  if (int c = threeWay(doc.armyRow[a], doc.armyRow[b])) return c;
+  if (int c = threeWay(doc.armyCommander[a], doc.armyCommander[b])) return c;
+  if (int c = threeWay(kindRank(doc.armyKind[a]), kindRank(doc.armyKind[b]))) return c;
+  return threeWay(doc.armyType[a], doc.armyType[b]);
+}
+
+int compareOtherCharacters(const CVordaDoc& doc, int a, int b) {
+  if (int c = threeWay(doc.charStatus[b], doc.charStatus[a])) return c;
+  return threeWay(kingdomOfCharacter(doc, a), kingdomOfCharacter(doc, b));
+}
+
+}  // namespace vorda

@@ -1,0 +1,46 @@
+#pragma once
+// The read-only questions every part of the program asks of a document.
+
+#include <cstdint>
+#include <string>
+
+#include "core/document.h"
+
+namespace vorda {
+
+// The kingdom character k serves: k itself for a king, 255 for none.
+int16_t kingdomOfCharacter(const CVordaDoc& doc, int k);
+
+// Whether the province lies inside the map bounds in use.
+bool isOnMap(const CVordaDoc& doc, int col, int row);
+
+// The province's name as shown; a sea's name gets its prefix dropped and " Sea" added. "?Unknown?" off the map.
+std::string provinceDisplayName(const CVordaDoc& doc, int col, int row);
+
+// The sum of the king's skills 0..14.
+int16_t kingSkillTotal(const CVordaDoc& doc, int kd);
+
+struct TreasureBonus {
+  int16_t count = 0;
+  int16_t last = -1;  // the highest matching treasure number, -1 when none
+};
+
+// The treasures character k holds whose type lies in lo..hi.
+TreasureBonus treasureBonusCount(const CVordaDoc& doc, int k, int lo, int hi);
+
+// The highest skill level of the game: 9 from July 1992 on, 7 before.
+int16_t skillCap(const CVordaDoc& doc);
+
+// Character k's skill s with treasures and discoveries added, capped.
+int16_t modifiedSkill(const CVordaDoc& doc, int k, int s);
+
+// The army order: column, row, commander, kind rank, type. Returns -1, 0 or 1.
+int compareArmies(const CVordaDoc& doc, int a, int b);
+
+// The order of other kingdoms' characters: status descending, then kingdom ascending. Returns -1, 0 or 1.
+int compareOtherCharacters(const CVordaDoc& doc, int a, int b);
+
+// The bit of kingdom kd in a 32-bit mask; kingdoms 32 and above have none.
+uint32_t kingdomBit(int kd);
+
+}  // namespace vorda
