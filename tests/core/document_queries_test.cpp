@@ -1,0 +1,132 @@
+#include "core/document_queries.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace vorda {
+namespace {
+
+std::unique_ptr<CVordaDoc> smallMap() {
+  auto doc = std::make_unique<CVordaDoc>();
+  doc->kingdomCount() = 4;
+  doc->maxCharacters = 100;
+  doc->minCol() = 0;
+  doc->maxCol() = 9;
+  doc->minRow() = 0;
+  doc->maxRow() = 9;
+  doc->dueYear() = 1991;
+  doc->dueMonth() = 3;
+  return doc;
+}
+
+TEST(KingdomOfCharacter, KingsServeThemselvesAndTheLimitServesNoOne) {
+  auto doc = smallMap();
+  doc->charKingdom[2] = 9;
+  doc->charKingdom[10] = 3;
+  doc->charKingdom[11] = 4;  // not a kingdom of this game
+  doc->charKingdom[100] = 1;
+  EXPECT_EQ(kingdomOfCharacter(*doc, 2), 2);
+  EXPECT_EQ(kingdomOfCharacter(*doc, 10), 3);
+  EXPECT_EQ(kingdomOfCharacter(*doc, 11), 255);
+  EXPECT_EQ(kingdomOfCharacter(*doc, 100), 255);
+  EXPECT_EQ(kingdomOfCharacter(*doc, 254), 255);
+}
+
+TEST(ProvinceDisplayName, SeaNamesLoseTheirPrefixAndGainSea) {
+  struct Case {
+    const char* name;
+    int terrain;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"Mare Nostrum", 5, "Nostrum Sea"},   {"THE Inner Sea", 5, "Inner Sea"}, {"oceanus Magnus", 5, "Magnus Sea"},
+      {"the Mare Frigid", 5, "Mare Frigid Sea"}, {"Mare Nostrum", 0, "Mare Nostrum"}, {"Deep", 5, "Deep Sea"},
+  };
+  auto doc = smallMap();
+  for (const Case& c : cases) {
+    setSlotText(doc->provinceName[3][4], c.name);
+    doc->provinceTerrain[3][4] = static_cast<int16_t>(c.terrain);
+    EXPECT_EQ(provinceDisplayName(*doc, 3, 4), c.shown) << c.name;
+  }
+  EXPECT_EQ(provinceDisplayName(*doc, 10, 4), "?Unknown?");
+  EXPECT_EQ(provinceDisplayName(*doc, -1, 4), "?Unknown?");
+}
+
+TEST(ModifiedSkill, TreasuresAndDiscoveriesAddLevelsUpToTheCap) {
+  auto doc = smallMap();
+  doc->treasureCount() = 3;
+  doc->charSkill[1][3] = 4;
+  doc->treasureHolder[0] = 1;
+  doc->treasureType[0] = 3;
+  doc->treasureHolder[2] = 1;
+  doc->treasureType[2] = 3;
+  EXPECT_EQ(modifiedSkill(*doc, 1, 3), 6);
+  const TreasureBonus bonus = treasureBonusCount(*doc, 1, 3, 3);
+  EXPECT_EQ(bonus.count, 2);
+  EXPECT_EQ(bonus.last, 2);
+  doc->discoveryKnownBy[6] = kingdomBit(1);  // Composite Bow: Archery
+  EXPECT_EQ(modifiedSkill(*doc, 1, 3), 7);
+  doc->discoveryKnownBy[7] = kingdomBit(1);
+  EXPECT_EQ(modifiedSkill(*doc, 1, 3), 7) << "the cap before July 1992 is 7";
+  doc->charFlags[1] = 0x20;
+  EXPECT_EQ(modifiedSkill(*doc, 1, 3), 0);
+}
+
+TEST(ModifiedSkill, DiscoveriesOfSkillsTenAndUpAndStatusFive) {
+  auto doc = smallMap();
+  doc->dueYear() = 1993;
+  doc->charSkill[2][12] = 1;
+  doc->discoveryKnownBy[14] = kingdomBit(2);  // Compass: Exploring
+  doc->discoveryKnownBy[15] = kingdomBit(2);
+  EXPECT_EQ(modifiedSkill(*doc, 2, 12), 3);
+  doc->charSkill[2][5] = 3;
+  doc->discoveryKnownBy[10] = kingdomBit(2);  // Druidism, not White Magic
+  EXPECT_EQ(modifiedSkill(*doc, 2, 5), 3);
+  doc->charStatus[2] = 5;
+  EXPECT_EQ(modifiedSkill(*doc, 2, 5), 0);
+}
+
+TEST(ModifiedSkill, AKingdomWithoutAMaskBitGetsNoDiscoveryBonus) {
+  auto doc = smallMap();
+  doc->kingdomCount() = 33;
+  doc->charSkill[32][0] = 2;
+  doc->discoveryKnownBy[0] = 0xFFFFFFFFu;
+  EXPECT_EQ(modifiedSkill(*doc, 32, 0), 2);
+  EXPECT_EQ(kingdomBit(32), 0u);
+}
+
+TEST(SkillCap, NineFromJulyOrAfter1992) {
+  auto doc = smallMap();
+  struct Case {
+    int year, month, cap;
+  };
+  for (const Case c : {Case{1990, 7, 9}, Case{1992, 6, 7}, Case{1993, 1, 9}, Case{1989, 12, 9}}) {
+    doc->dueYear() = static_cast<int16_t>(c.year);
+    doc->dueMonth() = static_cast<int16_t>(c.month);
+    EXPECT_EQ(skillCap(*doc), c.cap) << c.year << "/" << c.month;
+  }
+}
+
+TEST(CompareArmies, OrdersByPlaceCommanderKindRankAndType) {
+  auto doc = smallMap();
+  auto set = [&](int a, int col, int row, int commander, int kind, int type) {
+    doc->armyCol[a] = static_cast<uint8_t>(col);
+    doc->armyRow[a] = static_cast<uint8_t>(row);
+    doc->armyCommander[a] = static_cast<uint8_t>(commander);
+    doc->armyKind[a] = static_cast<int16_t>(kind);
+    doc->armyType[a] = static_cast<int16_t>(type);
+  };
+  set(0, 1, 1, 5, 2, 0);  // mercenary
+  set(1, 1, 1, 5, 3, 4);  // skeletal ranks before mercenary
+  EXPECT_EQ(compareArmies(*doc, 1, 0), -1);
+  set(2, 1, 1, 5, 2, 3);
+  EXPECT_EQ(compareArmies(*doc, 0, 2), -1);
+  set(3, 0, 9, 5, 2, 3);
+  EXPECT_EQ(compareArmies(*doc, 3, 0), -1);
+  set(4, 1, 1, 5, 2, 0);
+  EXPECT_EQ(compareArmies(*doc, 0, 4), 0);
+}
+
+}  // namespace
+}  // namespace vorda
