@@ -1,0 +1,57 @@
+#include "core/text_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vorda {
+namespace {
+
+std::vector<std::string> readAll(const std::string& bytes, std::size_t maxChars) {
+  std::istringstream in(bytes);
+  TextLineReader reader(in);
+  std::vector<std::string> lines;
+  std::string line;
+  while (reader.next(line, maxChars)) lines.push_back(line);
+  return lines;
+}
+
+TEST(TextLineReader, ReadsDosTextModeLines) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"crlf and lf both end a line", "one\r\ntwo\nthree\r\n", {"one", "two", "three"}},
+      {"a last line without a line end counts", "one\r\nlast", {"one", "last"}},
+      {"empty lines are lines", "\r\n\r\nx\r\n", {"", "", "x"}},
+      {"ctrl-z ends the file", "one\r\ntw\x1Ao\r\nnever\r\n", {"one", "tw"}},
+      {"ctrl-z right after a line end adds nothing", "one\r\n\x1A", {"one"}},
+      {"a lone cr stays in the line", "a\rb\r\nc\r", {"a\rb", "c\r"}},
+      {"a cr before a doubled lf", "a\r\r\n", {"a\r"}},
+      {"nul bytes are characters", std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
+      {"an empty file has no line", "", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(readAll(c.bytes, 100), c.lines) << c.name;
+}
+
+TEST(TextLineReader, LongLinesKeepTheirStartAndPassOverTheRest) {
+  EXPECT_EQ(readAll("abcdefgh\r\nxy\r\n", 3), (std::vector<std::string>{"abc", "xy"}));
+  const std::string huge(1 << 20, 'q');
+  const auto lines = readAll(huge + "\r\nend", 1023);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], std::string(1023, 'q'));
+  EXPECT_EQ(lines[1], "end");
+}
+
+TEST(TextLineReader, RemoveCarriageReturnsTakesEveryOne) {
+  std::string line = "\ra\rb\r";
+  removeCarriageReturns(line);
+  EXPECT_EQ(line, "ab");
+}
+
+}  // namespace
+}  // namespace vorda
