@@ -4,3 +4,8 @@ if(VORDA_SANITIZE)
                       -D_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# The fuzz build instruments every library for coverage, so the fuzzers see into the engine.
+if(VORDA_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
