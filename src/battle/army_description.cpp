@@ -1,0 +1,21 @@
+#include "battle/army_description.h"
+
+#include "battle/battle_tables.h"
+#include "core/cformat.h"
+#include "core/vocabulary.h"
+
+namespace vorda {
+
+std::string DescribeArmy(const CBattleArmy& army) {
+  std::string text = qualityName(army.quality);
+  text += ' ';
+  if (army.race == battle::kElf || army.race == battle::kDwarf || army.race == battle::kOrc) {
+    text += tableName(raceArmyPrefix, army.race);
+    text += ' ';
+  }
+  text += tableName(armyTypeShort, army.type);
+  if (army.fanatical != 0) text += cformat(" (%d%% fanatical)", army.fanatical);
+  return text;
+}
+
+}  // namespace vorda

@@ -1,0 +1,300 @@
+#include "battle/battle_simulation.h"
+
+#include <algorithm>
+#include <array>
+#include <ctime>
+
+#include "battle/army_description.h"
+#include "battle/battle_random.h"
+#include "battle/battle_tables.h"
+#include "core/cformat.h"
+
+namespace vorda {
+
+namespace {
+
+using namespace battle;
+
+constexpr int kGridPositions = 15;
+constexpr int kGridRanks = 6;
+constexpr int kNavigationSkill = 2;
+constexpr int kTacticsSkill = 0;
+constexpr int kMaxSpellLevel = 9;
+
+// One side during a simulation: its armies in fighting order and its battle grid of the current trial.
+struct SideState {
+  const BattleSide* side = nullptr;
+  BattleArmyList* list = nullptr;
+  bool defending = false;
+  std::array<int8_t, kMaxBattleArmies> order{};
+  int count = 0;
+  std::array<std::array<int8_t, kGridRanks>, kGridPositions> grid{};  // [position][rank], -1 empty
+  bool oratory = false;
+  bool phantasm = false;
+  bool lostDuel = false;
+
+  CBattleArmy& army(int index) { return list->entries[static_cast<size_t>(index)]; }
+  int cell(int p, int r) const { return grid[static_cast<size_t>(p)][static_cast<size_t>(r)]; }
+};
+
+// The fixed values of one simulation that every strength calculation reads.
+struct Battle {
+  int terrain = 0;
+  int drawnWidth = 0;
+  int width = 0;
+  const std::array<uint8_t, 6>* abilities = nullptr;  // the Tactics or Navigation row
+};
+
+bool isHampered(int type, int terrain) { return terrainIn(armyTypeTraits(type).hamperingTerrains, terrain); }
+
+int16_t baseValueOf(const CBattleArmy& army, bool defending, int terrain) {
+  const ArmyTypeTraits& traits = armyTypeTraits(army.type);
+  int value = traits.baseValue;
+  if (army.type == kGarrison && defending) value = 3;
+  if (terrainIn(traits.favouredTerrains, terrain)) ++value;
+  if (army.type == favouredArmyType(army.race)) ++value;
+  if (terrain == kMountain && (army.race == kDwarf || army.race == kOrc)) ++value;
+  if (terrain == kForest && army.race == kElf) ++value;
+  return static_cast<int16_t>(value);
+}
+
+int16_t effectiveQualityOf(const CBattleArmy& army, const BattleSide& side, bool hasCamels, int terrain) {
+  int quality = army.quality;
+  if (terrain == kDesert && !hasCamels) --quality;
+  if (side.homeProvince != 0) ++quality;
+  if (army.race != side.leaderRace && side.leaderRace != kNoRace) {
+    const int needed = druidismNeeded(army.race);
+    if (needed > side.dr) quality -= needed - side.dr;
+  }
+  return static_cast<int16_t>(quality);
+}
+
+int orderingKey(const CBattleArmy& army, int terrain) {
+  int key = army.baseValue * army.effectiveQuality;
+  if (isHampered(army.type, terrain)) key /= 2;
+  return key;
+}
+
+void prepareSide(SideState& s, int terrain) {
+  s.count = std::clamp<int>(s.list->count, 0, kMaxBattleArmies);
+  bool hasCamels = false;
+  for (int i = 0; i < s.count; ++i) hasCamels = hasCamels || s.army(i).type == kCamels;
+  for (int i = 0; i < s.count; ++i) {
+    CBattleArmy& army = s.army(i);
+    army.baseValue = baseValueOf(army, s.defending, terrain);
+    army.effectiveQuality = effectiveQualityOf(army, *s.side, hasCamels, terrain);
+    army.appearances = 0;
+    army.lastStrength = 0.0F;
+    army.strengthSum = 0.0F;
+    s.order[static_cast<size_t>(i)] = static_cast<int8_t>(i);
+  }
+  // Equal keys keep the player's order.
+  std::stable_sort(s.order.begin(), s.order.begin() + s.count, [&](int8_t a, int8_t b) {
+    return orderingKey(s.army(a), terrain) > orderingKey(s.army(b), terrain);
+  });
+}
+
+void deploy(SideState& s, int width) {
+  for (auto& position : s.grid) position.fill(-1);
+  int rank = 0;
+  int placed = 0;
+  for (int k = 0; k < s.count && rank < kGridRanks; ++k) {
+    const int p = (k % 2 == 0) ? placed / 2 : width - 1 - placed / 2;
+    s.grid[static_cast<size_t>(p)][static_cast<size_t>(rank)] = s.order[static_cast<size_t>(k)];
+    if (++placed == width) {
+      placed = 0;
+      ++rank;
+    }
+  }
+}
+
+// Armies that fight best from the second rank step back behind the army deployed after them.
+void swapFrontRanks(SideState& s, int width, int terrain) {
+  for (int p = 0; p < width; ++p) {
+    auto& column = s.grid[static_cast<size_t>(p)];
+    if (column[1] >= 0 && fightsFromSecondRank(s.army(column[0]).type, terrain)) std::swap(column[0], column[1]);
+  }
+}
+
+long double commanderBonus(int tana, const std::array<uint8_t, 6>& abilities) {
+  long double bonus = std::min(static_cast<long double>(0.2) * tana, static_cast<long double>(0.8));
+  for (int level = 5; level <= tana && level <= 10; ++level) {
+    bonus += static_cast<long double>(abilityBonus(abilities[static_cast<size_t>(level - 5)]));
+  }
+  return bonus;
+}
+
+// The halvings an army suffers for standing behind the front rank; flanks and a narrow front reach further back.
+int rankLoss(int rank, int p, const Battle& b) {
+  int k = rank;
+  if (b.width < b.drawnWidth) {
+    if (k >= 1 && (p == 0 || p == b.width - 1)) --k;
+    if (k >= 1 && p == 0 && b.drawnWidth >= 3 && b.width == 1) --k;
+  }
+  return k;
+}
+
+bool isCountered(const CBattleArmy& army, const SideState& other, int p) {
+  const int opposing = other.cell(p, 0);
+  if (opposing < 0) return false;
+  const int type = other.list->entries[static_cast<size_t>(opposing)].type;
+  return type >= 0 && type < kArmyTypeCount && (armyTypeTraits(army.type).counteredBy & (uint32_t{1} << type)) != 0;
+}
+
+// One army's strength in this trial, worked on one extended-precision value in the model's order and stored in
+// single precision.
+void ArmyStrength(SideState& s, const SideState& other, int p, int r, const Battle& b, BattleRandom& random) {
+  CBattleArmy& army = s.army(s.cell(p, r));
+  const int chance = fanaticismChance(s.side->alignment);
+  bool fanatical = r == 0 && p == s.side->fanaticalPosition;
+  const int x = random.RandomRange(0, 99);
+  const int y = random.RandomRange(0, 99);
+  fanatical = fanatical || x < chance || army.fanatical > y;
+  const int base = army.type == kElephants ? random.RandomRange(2, 5) : army.baseValue;
+
+  long double w = static_cast<long double>((army.effectiveQuality + (fanatical ? 1 : 0) + (s.oratory ? 1 : 0)) * base);
+  if (w < 0) w = 0;
+  if (isHampered(army.type, b.terrain)) w *= 0.5L;
+  const bool countered = isCountered(army, other, p);
+  if (s.defending) w *= 1.25L;
+  if (s.lostDuel) w *= 0.75L;
+  if (s.side->tana > 0) w *= 1.0L + commanderBonus(s.side->tana, *b.abilities);
+
+  const int k = rankLoss(r, p, b);
+  bool standsBack = false;
+  if (!(k == 1 && fightsFromSecondRank(army.type, b.terrain))) {
+    for (int i = 0; i < k; ++i) w *= 0.5L;
+    standsBack = k > 0;
+  }
+  if (countered && !standsBack) w *= static_cast<long double>(2.0F / 3.0F);
+  const int e = s.side->exploration - other.side->exploration;
+  if (e > 0) w *= 1.0L + static_cast<long double>(e) * 0.25L * static_cast<long double>(0.01);
+  if (s.phantasm) {
+    const int levels = std::clamp<int>(s.side->spellLevel, 0, kMaxSpellLevel);
+    for (int i = 0; i < levels; ++i) w *= static_cast<long double>(1.15F);
+  }
+
+  army.lastStrength = static_cast<float>(w);
+  ++army.appearances;
+  army.strengthSum = static_cast<float>(static_cast<long double>(army.strengthSum) + w);
+}
+
+// The side's strength at one position: the sum of its armies' strengths there.
+float positionStrength(SideState& s, const SideState& other, int p, const Battle& b, BattleRandom& random) {
+  long double sum = 0;
+  for (int r = 0; r < kGridRanks; ++r) {
+    if (s.cell(p, r) < 0) continue;
+    ArmyStrength(s, other, p, r, b, random);
+    sum += s.army(s.cell(p, r)).lastStrength;
+  }
+  return static_cast<float>(sum);
+}
+
+// One trial: +1 for every position the attacker takes, -1 for every other.
+int fightTrial(SideState& atk, SideState& def, CBattleSetup& setup, int frontMin, int frontMax, Battle& b,
+               BattleRandom& random) {
+  b.drawnWidth = random.RandomRange(frontMin, frontMax);
+  b.width = std::min({b.drawnWidth, atk.count, def.count});
+  setup.attacker.fanaticalPosition =
+      static_cast<int16_t>(setup.attacker.fanaticalFrontUnit != 0 ? random.RandomRange(0, b.width - 1) : -1);
+  setup.defender.fanaticalPosition =
+      static_cast<int16_t>(setup.defender.fanaticalFrontUnit != 0 ? random.RandomRange(0, b.width - 1) : -1);
+  deploy(atk, b.width);
+  deploy(def, b.width);
+  swapFrontRanks(atk, b.width, b.terrain);
+  swapFrontRanks(def, b.width, b.terrain);
+
+  atk.oratory = random.RandomRange(0, 99) < setup.attacker.oratory;
+  atk.phantasm = random.RandomRange(0, 99) < setup.attacker.phantasmChance;
+  def.oratory = random.RandomRange(0, 99) < setup.defender.oratory;
+  def.phantasm = random.RandomRange(0, 99) < setup.defender.phantasmChance;
+  const bool duel = random.RandomRange(0, 99) < setup.duelChance;
+  const bool attackerWins = random.RandomRange(0, 99) < setup.attackerDuelVictory;
+  atk.lostDuel = duel && !attackerWins;
+  def.lostDuel = duel && attackerWins;
+
+  int score = 0;
+  for (int p = 0; p < b.width; ++p) {
+    const float a = positionStrength(atk, def, p, b, random);
+    const float d = positionStrength(def, atk, p, b, random);
+    const int draw = random.RandomRange(0, 999);
+    bool taken = false;
+    if (a + d > 0.0F) {
+      const long double la = a;
+      const long double ld = d;
+      taken = static_cast<long long>(la * (1000 / (la + ld))) > draw;
+    }
+    score += taken ? 1 : -1;
+  }
+  return score;
+}
+
+std::string summaryLines(SideState& s) {
+  std::string text;
+  for (int k = 0; k < s.count; ++k) {
+    const CBattleArmy& army = s.army(s.order[static_cast<size_t>(k)]);
+    long long strength = 0;
+    if (army.appearances > 0) {
+      strength = static_cast<long long>(static_cast<long double>(army.strengthSum) / army.appearances * 100);
+    }
+    text += DescribeArmy(army);
+    text += cformat(" Str=%d.%02d; ", static_cast<int>(strength / 100), static_cast<int>(strength % 100));
+  }
+  return text;
+}
+
+std::string resultText(const BattleOutcome& outcome, SideState& atk, SideState& def) {
+  const long long n = outcome.trials;
+  const long long wins = outcome.attackerVictories + (n - outcome.attackerVictories - outcome.defenderVictories) / 2;
+  const long percent = static_cast<long>(wins * 100 / n);
+  long against = 100 - percent;
+  if (against == 0) against = 1;
+  const double odds = static_cast<double>(percent) / static_cast<double>(against);
+  std::string text = cformat("Probabilty of attacker victory: %ld%%  (%4.2f to 1 odds)\r\n", percent, odds);
+  text += "\r\nAttackers Summary:\r\n";
+  text += summaryLines(atk);
+  text += "\r\n\r\nDefenders Summary:\r\n";
+  text += summaryLines(def);
+  return text;
+}
+
+uint16_t clockSeed() { return static_cast<uint16_t>(std::time(nullptr) & 0xFFFF); }
+
+}  // namespace
+
+std::optional<BattleOutcome> SimulateBattle(CBattleSetup& setup, BattleArmyList& attackers,
+                                            BattleArmyList& defenders, const CVordaDoc& doc,
+                                            const SimulationOptions& options) {
+  if (setup.terrain == kNoTerrain || attackers.count <= 0 || defenders.count <= 0 || options.trials < 1) {
+    return std::nullopt;
+  }
+  BattleRandom random(options.seed ? *options.seed : clockSeed());
+  Battle b;
+  b.terrain = setup.terrain;
+  b.abilities = &doc.levelAbility[b.terrain == kSea ? kNavigationSkill : kTacticsSkill];
+  int frontMin = std::clamp<int>(setup.frontMin, 1, kGridPositions);
+  int frontMax = std::clamp<int>(setup.frontMax, 1, kGridPositions);
+  if (frontMin > frontMax) std::swap(frontMin, frontMax);
+
+  SideState atk;
+  atk.side = &setup.attacker;
+  atk.list = &attackers;
+  SideState def;
+  def.side = &setup.defender;
+  def.list = &defenders;
+  def.defending = true;
+  prepareSide(atk, b.terrain);
+  prepareSide(def, b.terrain);
+
+  BattleOutcome outcome;
+  outcome.trials = options.trials;
+  for (int32_t t = 0; t < options.trials; ++t) {
+    const int score = fightTrial(atk, def, setup, frontMin, frontMax, b, random);
+    if (score > 0) ++outcome.attackerVictories;
+    if (score < 0) ++outcome.defenderVictories;
+  }
+  outcome.text = resultText(outcome, atk, def);
+  return outcome;
+}
+
+}  // namespace vorda

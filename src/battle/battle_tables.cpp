@@ -1,0 +1,129 @@
+#include "battle/battle_tables.h"
+
+#include <array>
+
+namespace vorda {
+
+namespace {
+
+using namespace battle;
+
+constexpr uint8_t terrainBit(int t) { return static_cast<uint8_t>(1U << t); }
+constexpr uint32_t typeBit(int t) { return uint32_t{1} << t; }
+
+constexpr uint8_t P = terrainBit(kPlains);
+constexpr uint8_t De = terrainBit(kDesert);
+constexpr uint8_t J = terrainBit(kJungle);
+constexpr uint8_t F = terrainBit(kForest);
+constexpr uint8_t M = terrainBit(kMountain);
+constexpr uint8_t S = terrainBit(kSea);
+
+// Elephants, Camels, Wargs, Dragons and Weres also counter every kind of cavalry.
+constexpr uint32_t kCavalryCounters =
+    typeBit(kElephants) | typeBit(kCamels) | typeBit(kWargs) | typeBit(kDragons) | typeBit(kWeres);
+
+// Garrison's base is 1 here; a defending garrison is worth 3 (the simulation adds it). Elephants' 1 is used for the
+// ordering key only: their strength draws 2..5 in every fight.
+constexpr std::array<ArmyTypeTraits, kArmyTypeCount> kArmyTypes{{
+    {1, 0, 0, typeBit(kDinosaurs)},                                                // Garrison
+    {2, static_cast<uint8_t>(F | J), 0, 0},                                        // Bowmen
+    {2, static_cast<uint8_t>(F | M), 0, 0},                                        // Axemen
+    {3, P, static_cast<uint8_t>(J | F | S), typeBit(kLegion)},                     // Phalanx
+    {3, 0, S, typeBit(kHvyCav)},                                                   // Legion
+    {2, static_cast<uint8_t>(P | De), 0, typeBit(kChariots) | kCavalryCounters},   // Lt Cav
+    {4, P, static_cast<uint8_t>(J | F | M | S), typeBit(kChariots) | kCavalryCounters},  // Hvy Cav
+    {3, static_cast<uint8_t>(P | De), static_cast<uint8_t>(J | F | M | S),
+     typeBit(kElephants) | kCavalryCounters},                                      // Chariots
+    {1, J, static_cast<uint8_t>(F | M | S), 0},                                    // Elephants
+    {2, De, static_cast<uint8_t>(J | F | S), 0},                                   // Camels
+    {3, F, S, typeBit(kEagles)},                                                   // Wargs
+    {6, 0, 0, typeBit(kBowmen)},                                                   // Dragons
+    {4, M, static_cast<uint8_t>(J | F), typeBit(kBowmen)},                         // Eagles
+    {5, S, static_cast<uint8_t>(P | De | J | F | M), typeBit(kMermen)},            // League
+    {3, S, static_cast<uint8_t>(P | De | J | F | M), 0},                           // Fleet
+    {0, 0, 0, 0},                                                                  // None
+    {2, static_cast<uint8_t>(S | J), static_cast<uint8_t>(De | M), typeBit(kBowmen)},  // Mermen
+    {6, static_cast<uint8_t>(J | F), static_cast<uint8_t>(De | S), typeBit(kAxemen) | typeBit(kDragons)},  // Ents
+    {5, M, S, typeBit(kAxemen)},                                                   // Trolls
+    {3, static_cast<uint8_t>(F | M), S, 0},                                        // Weres
+    {5, 0, 0, typeBit(kPhalanx)},                                                  // Dinosaurs
+}};
+
+constexpr ArmyTypeTraits kNoTraits{0, 0, 0, 0};
+
+constexpr std::array<int16_t, kRaceCount> kDruidismNeeded{1, 1, 1, 1, 4, 3, 2, 0, 1, 2, 2, 1, 4};
+
+constexpr std::array<FrontRange, 6> kDefaultFront{{{5, 10}, {5, 10}, {3, 6}, {3, 6}, {1, 3}, {5, 10}}};
+
+constexpr const char* kSimAlignmentNames[kSimAlignmentCount] = {"Divine", "Good",  "Druidic", "Neutral",
+                                                                "Pagan",  "Evil", "Undead"};
+
+constexpr const char* kQualityNames[kBattleQualityCount] = {"Depleted", "Green",       "Average",      "Veteran",
+                                                      "Crack",    "Elite",       "Super-Elite",  "Super-Elite+",
+                                                      "Super-Elite++"};
+
+}  // namespace
+
+const ArmyTypeTraits& armyTypeTraits(int type) {
+  return (type >= 0 && type < kArmyTypeCount) ? kArmyTypes[static_cast<size_t>(type)] : kNoTraits;
+}
+
+bool terrainIn(uint8_t terrainSet, int terrain) {
+  return terrain >= 0 && terrain <= battle::kNoTerrain && (terrainSet & terrainBit(terrain)) != 0;
+}
+
+int16_t druidismNeeded(int race) {
+  return (race >= 0 && race < kRaceCount) ? kDruidismNeeded[static_cast<size_t>(race)] : int16_t{0};
+}
+
+int16_t favouredArmyType(int race) {
+  using namespace battle;
+  switch (race) {
+    case kHuman: return kLegion;
+    case kElf: return kBowmen;
+    case kDwarf: return kAxemen;
+    case kOrc: return kPhalanx;
+    default: return -1;
+  }
+}
+
+bool defaultFront(int terrain, FrontRange& front) {
+  if (terrain < battle::kPlains || terrain > battle::kSea) return false;
+  front = kDefaultFront[static_cast<size_t>(terrain)];
+  return true;
+}
+
+int fanaticismChance(int simAlignment) {
+  switch (simAlignment) {
+    case 0: return 50;  // Divine
+    case 1: return 40;  // Good
+    case 5: return 25;  // Evil
+    default: return 0;
+  }
+}
+
+double abilityBonus(int abilityCode) {
+  switch (abilityCode) {
+    case 0:   // Tactical +10%
+    case 12:  // Naval +10%
+      return 0.10;
+    case 1:   // Tactical +15%
+    case 13:  // Naval +15%
+      return 0.15;
+    case 2:   // Tactical +20%
+    case 14:  // Naval +20%
+      return 0.20;
+    default: return 0.0;
+  }
+}
+
+bool fightsFromSecondRank(int type, int terrain) {
+  using namespace battle;
+  return type == kDragons || type == kEagles || (terrain == kSea && (type == kLeague || type == kMermen));
+}
+
+const char* simAlignmentName(int simAlignment) { return tableName(kSimAlignmentNames, simAlignment); }
+
+const char* qualityName(int quality) { return tableName(kQualityNames, quality); }
+
+}  // namespace vorda

@@ -1,0 +1,115 @@
+#pragma once
+// The battle model's fixed tables: what each army type is worth, where it fights well or badly and what counters
+// it; what each race needs of a foreign commander; the front widths by terrain; the names the simulator shows.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/vocabulary.h"
+
+namespace vorda {
+
+// The codes the battle model tests by name.
+namespace battle {
+
+enum Terrain : int16_t {
+  kPlains = 0,
+  kDesert = 1,
+  kJungle = 2,
+  kForest = 3,
+  kMountain = 4,
+  kSea = 5,
+  kNoTerrain = 6
+};
+
+enum ArmyType : int16_t {
+  kGarrison = 0,
+  kBowmen = 1,
+  kAxemen = 2,
+  kPhalanx = 3,
+  kLegion = 4,
+  kLtCav = 5,
+  kHvyCav = 6,
+  kChariots = 7,
+  kElephants = 8,
+  kCamels = 9,
+  kWargs = 10,
+  kDragons = 11,
+  kEagles = 12,
+  kLeague = 13,
+  kFleet = 14,
+  kNoArmyType = 15,
+  kMermen = 16,
+  kEnts = 17,
+  kTrolls = 18,
+  kWeres = 19,
+  kDinosaurs = 20
+};
+
+enum Race : int16_t {
+  kHuman = 0,
+  kElf = 1,
+  kDwarf = 2,
+  kOrc = 3,
+  kDragonRace = 4,
+  kEagleRace = 5,
+  kWhale = 6,
+  kNoRace = 7,
+  kMerman = 8,
+  kEnt = 9,
+  kTroll = 10,
+  kWere = 11,
+  kDinosaur = 12
+};
+}  // namespace battle
+
+inline constexpr int kBattleQualityCount = 9;
+inline constexpr int kSimAlignmentCount = 7;
+
+struct ArmyTypeTraits {
+  int16_t baseValue;
+  uint8_t favouredTerrains;  // bit n = terrain n
+  uint8_t hamperingTerrains;
+  uint32_t counteredBy;      // bit n = army type n
+};
+
+// The traits of an army type; a type outside 0..20 is worth nothing and has no terrains or counters.
+const ArmyTypeTraits& armyTypeTraits(int type);
+
+// Terrain tests; a terrain outside 0..6 is in no set.
+bool terrainIn(uint8_t terrainSet, int terrain);
+
+// The Druidism level a commander of another race needs to lead this race without penalty (0 outside the table).
+int16_t druidismNeeded(int race);
+
+// The army type a civilised race is best at, or -1.
+int16_t favouredArmyType(int race);
+
+struct FrontRange {
+  int16_t minimum;
+  int16_t maximum;
+};
+
+// The default front width of a terrain 0..5; false for any other terrain.
+bool defaultFront(int terrain, FrontRange& front);
+
+// Percent chance that an army of a side of this simulator alignment fights fanatically.
+int fanaticismChance(int simAlignment);
+
+// What a special ability adds to a commander's Tactics or Navigation bonus.
+double abilityBonus(int abilityCode);
+
+// Whether an army of this type stands in front without rank loss: Dragons and Eagles, and League and Mermen at sea.
+bool fightsFromSecondRank(int type, int terrain);
+
+// Names the simulator shows; an index outside the table gives "".
+const char* simAlignmentName(int simAlignment);
+const char* qualityName(int quality);
+
+// The entry of a name table, or "" for an index outside it.
+template <size_t N>
+const char* tableName(const char* const (&table)[N], int index) {
+  return (index >= 0 && static_cast<size_t>(index) < N) ? table[index] : "";
+}
+
+}  // namespace vorda
