@@ -1,0 +1,250 @@
+#include "reports/order_check.h"
+
+#include "core/cformat.h"
+#include "core/document_queries.h"
+#include "reports/order_check_armies.h"
+#include "reports/order_check_map.h"
+#include "reports/order_check_rules.h"
+
+namespace vorda {
+
+namespace {
+
+enum Action : int16_t {
+  kMove = 0,
+  kRecruit = 3,
+  kDisband = 4,
+  kHire = 5,
+  kFire = 6,
+  kLeave = 7,
+  kPickUp = 8,
+};
+
+constexpr int kAllArmies = 255;
+
+int16_t wrapAdd(int16_t total, int amount) { return static_cast<int16_t>(total + amount); }
+
+std::string characterName(const CVordaDoc& doc, int c) {
+  return (c >= 0 && c < kCharacterSlots) ? slotText(doc.charName[c]) : std::string();
+}
+
+// The replay of one plan: the working armies, where the character stands, and which headings are out.
+class PlanCheck {
+ public:
+  PlanCheck(const CVordaDoc& doc, int c, const CharacterOrders& plan, bool full, MoveAnalysis& analysis)
+      : doc_(doc), c_(c), plan_(plan), full_(full), out_(analysis), armies_(copyArmies(doc)) {
+    characterHeaded_ = !full;
+    const bool startsAtHome = plan.firstPhase == 0;
+    here_.col = startsAtHome ? position(doc.charCol) : plan.startCol;
+    here_.row = startsAtHome ? position(doc.charRow) : plan.startRow;
+  }
+
+  void run() {
+    if (full_ && (plan_.lastPhase < plan_.firstPhase || plan_.firstPhase < 0)) {
+      headCharacter();
+      out_.text += "  Character has no plan!\r\n";
+      ++out_.problems;
+    }
+    if (plan_.firstPhase < 0) return;
+    const int last = plan_.lastPhase < kPhaseCount ? plan_.lastPhase : kPhaseCount - 1;
+    for (int p = plan_.firstPhase; p <= last; ++p) checkPhase(p);
+  }
+
+ private:
+  int position(const std::array<uint8_t, kCharacterSlots>& table) const {
+    return (c_ >= 0 && c_ < kCharacterSlots) ? table[c_] : 255;
+  }
+
+  void headCharacter() {
+    if (characterHeaded_) return;
+    out_.text += cformat("\r\nAnalysis for %s (#%d)\r\n", characterName(doc_, c_).c_str(), c_);
+    characterHeaded_ = true;
+  }
+
+  void report(const char* message) {
+    headCharacter();
+    if (!phaseHeaded_) {
+      out_.text += cformat("  Possible Problem in Phase %d\r\n", phase_ + 1);
+      phaseHeaded_ = true;
+    }
+    out_.text += "    ";
+    out_.text += message;
+    out_.text += "\r\n";
+    ++out_.problems;
+  }
+
+  void checkPhase(int p) {
+    phase_ = p;
+    phaseHeaded_ = false;
+    switch (plan_.action[p]) {
+      case kMove: checkMove(plan_.target[p]); break;
+      case kRecruit: recruit(p); break;
+      case kDisband: disband(p); break;
+      case kHire: out_.gold.newMaintenance = wrapAdd(out_.gold.newMaintenance, plan_.detail[p]); break;
+      case kFire: fire(plan_.target[p]); break;
+      case kLeave: leave(p); break;
+      case kPickUp: pickUp(p); break;
+      case kNoOrder:
+        if (full_) report("Character has an unspecified action");
+        break;
+      default: break;
+    }
+  }
+
+  void checkMove(int target) {
+    const ProvincePosition there = decodeProvinceCode(doc_, target);
+    const ArmyTally t = tallyArmies(doc_, armies_, c_);
+    const bool hereSea = isSeaForMoves(doc_, here_);
+    const bool thereSea = isSeaForMoves(doc_, there);
+    const bool open = isOpenLand(doc_, there);
+    const bool neutral = isNeutralLand(doc_, there);
+    const bool carried = t.airSuffices || t.shipsSuffice;
+    if (!isNeighbour(doc_, here_, there)) report("Moving to non-adjacent province");
+    if (there.col == here_.col && there.row == here_.row) report("Move order stays in same province");
+    if (t.navalPresent && !hereSea && !thereSea && !t.airSuffices) {
+      report("Can't move naval forces from one non-sea province to another (6.3/P3)");
+    }
+    if ((t.airSuffices && t.airOver) || (t.shipsSuffice && t.navalOver) || (!carried && t.landOver)) {
+      report("Must have enough army movement points (6.2/P1)");
+    }
+    if (thereSea && !carried) report("Must have transport to use water-borne movement (6.2/P3)");
+    if (neutral && t.hasArmies) report("Must Break Treaty before attacking a Neutral player (8.1,8.3)");
+    if (!hereSea && !thereSea && t.mermenCount > t.airCount) {
+      report("The mermen need air transport to move from one land province to another");
+    }
+    if (thereSea && t.entsPresent) report("Ents will not venture past the shoreline without a 'Part Sea' spell");
+    // Entering open land costs every army one more move.
+    if (!thereSea && open && t.hasArmies) tallyArmies(doc_, armies_, c_);
+    here_ = there;
+  }
+
+  const OrderList* listOf(int p) const {
+    const auto& list = plan_.attachment[p].list;
+    return (list && !list->empty()) ? &*list : nullptr;
+  }
+
+  int realArmyCount() const { return doc_.armyCount() < kArmySlots ? doc_.armyCount() : kArmySlots; }
+
+  void recruit(int p) {
+    const OrderList* list = listOf(p);
+    if (!list) return;
+    for (const OrderItem& item : *list) {
+      if (armies_.nextRecruit < kWorkingArmySlots) {
+        WorkingArmy& army = armies_.slot[armies_.nextRecruit++];
+        army.leader = static_cast<uint8_t>(plan_.target[p]);
+        army.col = static_cast<uint8_t>(here_.col);
+        army.row = static_cast<uint8_t>(here_.row);
+        army.type = item.value;
+        army.movesUsed = 0;
+      }
+      out_.gold.newMaintenance = wrapAdd(out_.gold.newMaintenance, armyUpkeep(doc_, item.value));
+    }
+  }
+
+  // The type the document knows for a real army, or the working slot's for one recruited during the check.
+  int typeOf(int army) const { return army < kArmySlots ? doc_.armyType[army] : armies_.slot[army].type; }
+
+  void disbandOne(int army) {
+    armies_.slot[army].leader = 255;
+    out_.gold.savingsFromCuts = wrapAdd(out_.gold.savingsFromCuts, armyUpkeep(doc_, typeOf(army)));
+  }
+
+  void disband(int p) {
+    const OrderList* list = listOf(p);
+    if (!list) return;
+    if (list->front().value == kAllArmies) {
+      for (int a = 0; a < realArmyCount(); ++a) {
+        if (armies_.slot[a].leader == c_) disbandOne(a);
+      }
+      return;
+    }
+    for (const OrderItem& item : *list) {
+      if (isWorkingSlot(item.value)) disbandOne(item.value);
+    }
+  }
+
+  void fire(int hero) {
+    const int pay = (hero >= 0 && hero < kCharacterSlots) ? doc_.charHirePrice[hero] : 0;
+    out_.gold.savingsFromCuts = wrapAdd(out_.gold.savingsFromCuts, pay);
+  }
+
+  void leave(int p) {
+    const OrderList* list = listOf(p);
+    if (!list) return;
+    const auto receiver = static_cast<uint8_t>(plan_.detail[p]);
+    if (list->front().value == kAllArmies) {
+      for (int a = 0; a < realArmyCount(); ++a) {
+        if (armies_.slot[a].leader == c_) armies_.slot[a].leader = receiver;
+      }
+      return;
+    }
+    for (const OrderItem& item : *list) {
+      if (isWorkingSlot(item.value)) armies_.slot[item.value].leader = receiver;
+    }
+  }
+
+  void pickUp(int p) {
+    const OrderList* list = listOf(p);
+    if (!list) return;
+    const auto leader = static_cast<uint8_t>(c_);
+    if (list->front().value == kAllArmies) {
+      for (int a = 0; a < realArmyCount(); ++a) {
+        WorkingArmy& army = armies_.slot[a];
+        const bool leaderless = army.leader == 254 || army.leader == 255;
+        if (leaderless && army.col == here_.col && army.row == here_.row) army.leader = leader;
+      }
+      return;
+    }
+    for (const OrderItem& item : *list) {
+      if (isWorkingSlot(item.value)) armies_.slot[item.value].leader = leader;
+    }
+  }
+
+  const CVordaDoc& doc_;
+  const int c_;
+  const CharacterOrders& plan_;
+  const bool full_;
+  MoveAnalysis& out_;
+  WorkingArmies armies_;
+  ProvincePosition here_;
+  int phase_ = 0;
+  bool characterHeaded_ = false;
+  bool phaseHeaded_ = false;
+};
+
+void checkNestedPlans(const CVordaDoc& doc, const CharacterOrders& plan, MoveAnalysis& analysis) {
+  for (int p = 0; p < kPhaseCount; ++p) {
+    const CharacterOrders* nested = plan.attachment[p].nested.get();
+    if (!nested) continue;
+    const int character = plan.action[p] == kHire ? plan.target[p] : plan.detail[p];
+    checkPlan(doc, character, *nested, true, analysis);
+  }
+}
+
+}  // namespace
+
+void checkPlan(const CVordaDoc& doc, int c, const CharacterOrders& plan, bool full, MoveAnalysis& analysis) {
+  {
+    // The working armies are dropped before the nested records get their own fresh copies.
+    PlanCheck check(doc, c, plan, full, analysis);
+    check.run();
+  }
+  if (full) checkNestedPlans(doc, plan, analysis);
+}
+
+void checkPlayerPlans(const CVordaDoc& doc, MoveAnalysis& analysis) {
+  for (int i = 0; i < doc.myCharacterCount; ++i) {
+    const int c = doc.myCharacters[i];
+    if (kingdomOfCharacter(doc, c) != doc.playerKingdom) break;
+    checkPlan(doc, c, doc.charOrders[c], true, analysis);
+  }
+}
+
+int quickCheck(const CVordaDoc& doc, int c, const CharacterOrders& plan, Host& host) {
+  MoveAnalysis analysis;
+  checkPlan(doc, c, plan, false, analysis);
+  if (analysis.problems != 0) host.messageWindow(analysis.text, kMoveAnalysisCaption);
+  return analysis.problems;
+}
+
+}  // namespace vorda

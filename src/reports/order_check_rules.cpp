@@ -1,0 +1,45 @@
+#include "reports/order_check_rules.h"
+
+#include <iterator>
+
+#include "core/document_queries.h"
+#include "core/vocabulary.h"
+
+namespace vorda {
+
+namespace {
+
+constexpr int kGarrison = 0;
+constexpr int kDragons = 11;
+constexpr int kMermen = 16;
+
+}  // namespace
+
+int16_t armyUpkeep(const CVordaDoc& doc, int type) {
+  // From size class 3 on, unless header word 19 is 2, the dearer upkeep starts at Hvy Cav rather than Lt Cav.
+  const int dearFrom = (doc.gameSizeClass() >= 3 && doc.headerWords[19] != 2) ? 6 : 5;
+  int upkeep = 2;
+  if (type >= dearFrom) ++upkeep;
+  if (type == kGarrison || type == kMermen) --upkeep;
+  if (type == kDragons && (doc.dueMonth() >= 10 || doc.dueYear() > 1990)) ++upkeep;
+  return static_cast<int16_t>(upkeep);
+}
+
+int armyMovementPoints(int type) {
+  if (type < 0 || type >= static_cast<int>(std::size(armyTypeClass))) return 0;
+  return armyTypeClass[type];
+}
+
+int specialAbilityLevel(const CVordaDoc& doc, int c, int s) {
+  if (c < 0 || c >= doc.maxCharacters || s < 0 || s >= kSpecialAbilityCount) return 0;
+  const int skill = s / kAbilitiesPerSkill;
+  const int level = modifiedSkill(doc, c, skill);
+  if (level <= 4) return 0;
+  int count = 0;
+  for (int entry = 0; entry <= level - 5 && entry < 6; ++entry) {
+    if (doc.levelAbility[skill][entry] == s) ++count;
+  }
+  return count;
+}
+
+}  // namespace vorda

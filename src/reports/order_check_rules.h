@@ -1,0 +1,20 @@
+#pragma once
+// The game's rules that the order check applies to armies and characters: upkeep, movement points and the level
+// of a special ability.
+
+#include <cstdint>
+
+#include "core/document.h"
+
+namespace vorda {
+
+// Gold an army of the given type costs each turn; recruiting adds it, disbanding saves it.
+int16_t armyUpkeep(const CVordaDoc& doc, int type);
+
+// The movement points of an army type; 0 for a type outside the table.
+int armyMovementPoints(int type);
+
+// How many of character c's levels from 5 up to his modified skill grant special ability s.
+int specialAbilityLevel(const CVordaDoc& doc, int c, int s);
+
+}  // namespace vorda
