@@ -145,8 +145,13 @@ void writeArmies(Out& out, const CVordaDoc& doc) {
   }
 }
 
+// The player's entry of the per-kingdom tables; a damaged header's player number reads entry 0.
+int playerSlot(const CVordaDoc& doc) {
+  return doc.playerKingdom >= 0 && doc.playerKingdom < kKingdomSlots ? doc.playerKingdom : 0;
+}
+
 void writeKingdomValues(Out& out, const CVordaDoc& doc, int entries) {
-  const int p = doc.playerKingdom;
+  const int p = playerSlot(doc);
   out.byte(doc.kingdomByte1[p]);
   out.byte(doc.kingdomOverdrawn[p]);
   out.raw(doc.kingdomGroup.data(), entries);
@@ -242,7 +247,7 @@ XkFile writeXk(const XkContent& content) {
   for (int k = 0; k <= maxCharacters; ++k) out.byte(doc.charStatus[k]);
   mark("genders");
   out.raw(doc.kingGender.data(), entries);
-  out.word(doc.kingdomWord0[doc.playerKingdom]);
+  out.word(doc.kingdomWord0[playerSlot(doc)]);
   mark("titles");
   for (int kd = 0; kd < entries; ++kd) out.padded(slot(doc.kingTitle[kd]));
   for (int kd = 0; kd < entries; ++kd) out.padded(slot(doc.kingSuffix[kd]));
