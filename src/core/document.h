@@ -223,6 +223,8 @@ class CVordaDoc {
   int16_t expectedRevenues = 0;
   int16_t expectedExpenses = 0;
   bool modified = false;
+  // The player's comments found below the terminator of this turn's Moves file; saving writes them back.
+  std::vector<std::string> movesComments;
   int16_t auxLoaded = 0;
 
   // The path of the opened turn file; the reader's premature-end warning uses it as its caption.

@@ -1,0 +1,46 @@
+#include "core/file_lookup.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace vorda {
+namespace {
+
+class FileLookupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("vorda_lookup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void touch(const std::string& name) { std::ofstream(dir_ / name) << "x"; }
+  std::string dir() const { return dir_.string() + "/"; }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(FileLookupTest, FindsANameInAnyLetterCase) {
+  touch("ak12t5.k3");
+  EXPECT_EQ(findFileIgnoringCase(dir(), "AK12T5.K3"), std::optional<std::string>("ak12t5.k3"));
+}
+
+TEST_F(FileLookupTest, PrefersTheExactSpellingThenTheFirstInByteOrder) {
+  touch("Ak12T5.k3");
+  touch("ak12t5.k3");
+  EXPECT_EQ(findFileIgnoringCase(dir(), "AK12T5.K3"), std::optional<std::string>("Ak12T5.k3"));
+  touch("AK12T5.K3");
+  EXPECT_EQ(findFileIgnoringCase(dir(), "AK12T5.K3"), std::optional<std::string>("AK12T5.K3"));
+}
+
+TEST_F(FileLookupTest, FindsNothingWhereNothingMatches) {
+  touch("ak12t4.k3");
+  EXPECT_EQ(findFileIgnoringCase(dir(), "AK12T5.K3"), std::nullopt);
+  EXPECT_EQ(findFileIgnoringCase(dir() + "missing/", "AK12T5.K3"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace vorda
