@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "battle/army_description.h"
+#include "battle/battle_odds.h"
 #include "battle/battle_random.h"
 #include "battle/battle_tables.h"
 #include "core/cformat.h"
@@ -244,13 +245,8 @@ std::string summaryLines(SideState& s) {
 }
 
 std::string resultText(const BattleOutcome& outcome, SideState& atk, SideState& def) {
-  const long long n = outcome.trials;
-  const long long wins = outcome.attackerVictories + (n - outcome.attackerVictories - outcome.defenderVictories) / 2;
-  const long percent = static_cast<long>(wins * 100 / n);
-  long against = 100 - percent;
-  if (against == 0) against = 1;
-  const double odds = static_cast<double>(percent) / static_cast<double>(against);
-  std::string text = cformat("Probabilty of attacker victory: %ld%%  (%4.2f to 1 odds)\r\n", percent, odds);
+  const BattleOdds odds = attackerOdds(outcome.trials, outcome.attackerVictories, outcome.defenderVictories);
+  std::string text = cformat("Probabilty of attacker victory: %ld%%  (%4.2f to 1 odds)\r\n", odds.percent, odds.odds);
   text += "\r\nAttackers Summary:\r\n";
   text += summaryLines(atk);
   text += "\r\n\r\nDefenders Summary:\r\n";
