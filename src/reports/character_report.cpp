@@ -1,0 +1,20 @@
+#include "reports/character_report.h"
+
+#include "reports/character_report_sections.h"
+
+namespace vorda {
+
+void buildCharacterReport(CVordaDoc& doc, const ReportFlags& flags) {
+  report::Lines lines;
+  report::addHeader(doc, lines);
+  report::addOwnCharacters(doc, flags, lines);
+  if (flags.showHeroes) report::addOtherCharacters(doc, lines);
+  report::addArmies(doc, lines);
+  report::addFeatures(doc, lines);
+  if (flags.showDiscoveries) report::addDiscoveries(doc, lines);
+  report::addKingdomSummaries(doc, lines);
+  lines.emplace_back();
+  doc.reportLines = std::move(lines);
+}
+
+}  // namespace vorda

@@ -1,0 +1,113 @@
+// The ARMIES section: every visible army, grouped by leader and province, several units to a line.
+#include <algorithm>
+
+#include "core/cformat.h"
+#include "core/document_queries.h"
+#include "core/vocabulary.h"
+#include "reports/character_report_sections.h"
+#include "reports/character_report_text.h"
+
+namespace vorda::report {
+
+namespace {
+
+constexpr int kMercenary = 2;
+constexpr int kSkeletal = 3;
+constexpr std::size_t kUnitLineWidth = 80;
+const std::string kUnitIndent = "   ";
+
+bool isMercenary(const CVordaDoc& doc, int a) { return doc.armyKind[a] == kMercenary; }
+
+bool inRange(int value, int count) { return value >= 0 && value < count; }
+
+bool isReadable(const CVordaDoc& doc, int a) {
+  return inRange(a, kArmySlots) && inRange(doc.armyRace[a], kRaceCount) && inRange(doc.armyQuality[a], kQualityCount) &&
+         inRange(doc.armyType[a], kArmyTypeCount);
+}
+
+// An army number outside the table joins the group, so that it is reported where it stands.
+bool sameGroup(const CVordaDoc& doc, int a, int b) {
+  if (!inRange(b, kArmySlots)) return true;
+  return doc.armyCommander[a] == doc.armyCommander[b] && doc.armyCol[a] == doc.armyCol[b] &&
+         doc.armyRow[a] == doc.armyRow[b] && isMercenary(doc, a) == isMercenary(doc, b);
+}
+
+const char* ordinalSuffix(int n) {
+  const int lastTwo = n % 100;
+  if (lastTwo >= 11 && lastTwo <= 13) return "th";
+  switch (n % 10) {
+    case 1: return "st";
+    case 2: return "nd";
+    case 3: return "rd";
+    default: return "th";
+  }
+}
+
+std::string unitText(const CVordaDoc& doc, int a) {
+  const char* quality = qualityAbbrev[doc.armyQuality[a]];
+  const char* race = raceArmyPrefix[doc.armyRace[a]];
+  const char* kind = doc.armyKind[a] == kSkeletal ? " Skeletal " : " ";
+  const char* type = armyTypeShort[doc.armyType[a]];
+  if (*race != '\0') return cformat("%s %d%s %s%s%s; ", quality, a, ordinalSuffix(a), race, kind, type);
+  return cformat("%s %d%s%s%s; ", quality, a, ordinalSuffix(a), kind, type);
+}
+
+int provinceOwner(const CVordaDoc& doc, int col, int row) {
+  return (inRange(col, kColumns) && inRange(row, kRows)) ? doc.provinceOwner[col][row] : 255;
+}
+
+std::string groupLine(const CVordaDoc& doc, int a) {
+  const int leader = doc.armyCommander[a];
+  const int col = doc.armyCol[a];
+  const int row = doc.armyRow[a];
+  std::string who;
+  int kd = 255;
+  if (leader != 254 && leader != 255) {
+    who = cformat("(%d) %s", leader, characterName(doc, leader).c_str());
+    kd = kingdomOfCharacter(doc, leader);
+  } else if (isMercenary(doc, a)) {
+    who = "(M) Mercenary";
+  } else {
+    who = "(G) Garrison Commander";
+    kd = provinceOwner(doc, col, row);
+  }
+  std::string line = cformat("%s in %s (%02d%02d)", who.c_str(), provinceDisplayName(doc, col, row).c_str(), col + 1,
+                             row + 1);
+  if (kd < doc.kingdomCount()) line += cformat(" Kingdom of %s (%d)", characterName(doc, kd).c_str(), kd);
+  return line;
+}
+
+// The army at position i cannot be printed: it ends the section, and the list, in place of its unit line.
+void cutArmies(CVordaDoc& doc, int i, Lines& lines) {
+  lines.push_back(cformat("army %d couldn't be correctly read in", doc.armyList[i]));
+  doc.armyListCount = static_cast<int16_t>(i);
+}
+
+}  // namespace
+
+void addArmies(CVordaDoc& doc, Lines& lines) {
+  const int count = std::clamp<int>(doc.armyListCount, 0, kArmySlots);
+  if (count == 0) return;
+  addTitle(lines, "           ARMIES");
+  int i = 0;
+  while (i < count) {
+    const int first = doc.armyList[i];
+    if (!inRange(first, kArmySlots)) return cutArmies(doc, i, lines);
+    lines.push_back(groupLine(doc, first));
+    std::string buffer = kUnitIndent;
+    for (; i < count && sameGroup(doc, first, doc.armyList[i]); ++i) {
+      const int a = doc.armyList[i];
+      if (!isReadable(doc, a)) return cutArmies(doc, i, lines);
+      const std::string unit = unitText(doc, a);
+      if (unit.size() + buffer.size() > kUnitLineWidth) {
+        lines.push_back(buffer);
+        buffer = kUnitIndent + unit;
+      } else {
+        buffer += unit;
+      }
+    }
+    lines.push_back(buffer);
+  }
+}
+
+}  // namespace vorda::report

@@ -1,0 +1,168 @@
+// The heading, the player's own characters and the foreign characters he knows of.
+#include <algorithm>
+#include <array>
+
+#include "core/cformat.h"
+#include "core/document_queries.h"
+#include "core/vocabulary.h"
+#include "reports/character_report_sections.h"
+#include "reports/character_report_text.h"
+
+namespace vorda::report {
+
+namespace {
+
+using SkillValues = std::array<int, kSkillCount>;
+
+// Fifteen "%2d" values with a space after the fifth and the tenth, so they stand under the header's skill codes.
+std::string skillColumns(const SkillValues& values) {
+  std::string text;
+  for (int s = 0; s < kSkillCount; ++s) {
+    if (s == 5 || s == 10) text += ' ';
+    text += cformat("%2d", values[s]);
+  }
+  return text;
+}
+
+bool knows(const CVordaDoc& doc, int d, int kd) { return (doc.discoveryKnownBy[d] & kingdomBit(kd)) != 0; }
+
+// The discoveries 0..19 that add a level to skill s: two for each of skills 0..4 and 10..14.
+int sageBonus(const CVordaDoc& doc, int s, int kd) {
+  int first = -1;
+  if (s <= 4) first = 2 * s;
+  if (s >= 10) first = 2 * s - 10;
+  if (first < 0) return 0;
+  return (knows(doc, first, kd) ? 1 : 0) + (knows(doc, first + 1, kd) ? 1 : 0);
+}
+
+std::string sageBonusLine(const CVordaDoc& doc, int kd) {
+  bool any = false;
+  for (int d = 0; d < 20; ++d) any = any || knows(doc, d, kd);
+  if (!any) return "Sage Bonuses: None";
+  std::string line = cformat("%-46s", "Sage Bonus:");
+  for (int s = 0; s < kSkillCount; ++s) {
+    if (s == 5 || s == 10) line += ' ';
+    const int bonus = sageBonus(doc, s, kd);
+    line += bonus == 0 ? std::string("  ") : cformat("+%d", bonus);
+  }
+  return line;
+}
+
+std::string abilityLine(const CVordaDoc& doc, int c) {
+  SkillValues skills{};
+  for (int s = 0; s < kSkillCount; ++s) skills[s] = modifiedSkill(doc, c, s);
+  return nameField(doc, c) + " " + cformat("%02d%02d ", doc.charCol[c] + 1, doc.charRow[c] + 1) +
+         cformat("%6s ", tableText(alignAbbrev, doc.charAlign[c])) +
+         cformat("%5s ", tableText(temperAbbrev, doc.charTemper[c])) +
+         cformat("%6s %4d ", tableText(raceName, doc.charRace[c]), doc.charHirePrice[c]) + skillColumns(skills);
+}
+
+std::string aptitudeLine(const CVordaDoc& doc, int c) {
+  SkillValues aptitudes{};
+  int initiative = 0;
+  for (int s = 0; s < kSkillCount; ++s) {
+    aptitudes[s] = doc.charAptitude[c][s];
+    initiative += modifiedSkill(doc, c, s);
+  }
+  initiative += 2 * modifiedSkill(doc, c, 1);
+  return std::string(42, ' ') + cformat("%3d ", initiative) + skillColumns(aptitudes);
+}
+
+// The first treasure goes over the start of the aptitude line, each further one on a line of its own.
+void addWithTreasures(const CVordaDoc& doc, int c, std::string aptitudes, Lines& lines) {
+  bool first = true;
+  const int count = std::min<int>(doc.heldTreasureCount, kTreasureSlots);
+  for (int i = 0; i < count; ++i) {
+    const int t = doc.heldTreasures[i];
+    if (t >= kTreasureSlots || doc.treasureHolder[t] != c) continue;
+    const int type = doc.treasureType[t];
+    const char* kind = (type >= 0 && type < kTreasureTypes) ? doc.treasureTypeName[type].data() : "";
+    const std::string text = cformat("/%-3d %s", t, kind);
+    if (first) {
+      aptitudes.replace(0, text.size() + 1, text + " ");
+      lines.push_back(aptitudes);
+      first = false;
+    } else {
+      lines.push_back(text);
+    }
+  }
+  if (first) lines.push_back(aptitudes);
+}
+
+bool isOwnCharacter(const CVordaDoc& doc, int c) {
+  const auto end = doc.myCharacters.begin() + doc.myCharacterCount;
+  return std::find(doc.myCharacters.begin(), end, c) != end;
+}
+
+std::string fameText(const CVordaDoc& doc, int c, int skill) {
+  return cformat("a %s %s%s", tableText(raceName, doc.charRace[c]), tableText(fameWord, doc.charSkill[c][skill]),
+                 skillName[skill]);
+}
+
+int firstSkill(const CVordaDoc& doc, int c) {
+  for (int s = 0; s <= kNoSkill; ++s) {
+    if (doc.charSkill[c][s] != 0) return s;
+  }
+  return -1;
+}
+
+std::string otherDescription(const CVordaDoc& doc, int c) {
+  const int kd = kingdomOfCharacter(doc, c);
+  std::string text;
+  if (doc.charStatus[c] == 0) {
+    text = "buried in " + provinceDisplayName(doc, doc.charCol[c], doc.charRow[c]);
+  } else if (c < doc.kingdomCount()) {
+    text = "a king character";
+  } else if (kd < 254) {
+    text = cformat("#%d's Hero (%s)", kd, characterName(doc, kd).c_str());
+  } else if (doc.charStatus[c] == 1) {
+    text = "a provincial chieftain";
+  }
+  const int skill = firstSkill(doc, c);
+  if (skill < 0) return text.empty() ? "a wandering hero" : text;
+  text = text.empty() ? fameText(doc, c, skill) : text + ": " + fameText(doc, c, skill);
+  if (doc.charHirePrice[c] != 0) text += cformat(" (available for %dg)", doc.charHirePrice[c]);
+  return text;
+}
+
+}  // namespace
+
+void addHeader(const CVordaDoc& doc, Lines& lines) {
+  const std::string title = cformat("ak%dt%d (Due %s. %d)     CHARACTERS", doc.gameNumber(), doc.turnNumber(),
+                                    tableText(monthName, doc.dueMonth()), doc.dueDay());
+  lines.push_back(cformat("%-41s Pay   Modified Skills/Aptitudes", title.c_str()));
+  lines.push_back("                                           /    Combat     Magical    Special ");
+  lines.push_back("Character        Loc  Align Temp    Race  Ini TaMaNaArMe WhNeElPsIl DrThExSpSa");
+}
+
+void addOwnCharacters(const CVordaDoc& doc, const ReportFlags& flags, Lines& lines) {
+  for (int i = 0; i < doc.myCharacterCount; ++i) {
+    const int c = doc.myCharacters[i];
+    if (c >= kCharacterSlots) continue;
+    if (c < doc.kingdomCount() && flags.showDiscoveries) lines.push_back(sageBonusLine(doc, c));
+    lines.push_back(abilityLine(doc, c));
+    if (flags.showTreasures) {
+      addWithTreasures(doc, c, aptitudeLine(doc, c), lines);
+    } else {
+      lines.push_back(aptitudeLine(doc, c));
+    }
+  }
+}
+
+void addOtherCharacters(const CVordaDoc& doc, Lines& lines) {
+  std::vector<int> others;
+  const int limit = std::min<int>(doc.maxCharacters, kCharacterSlots);
+  for (int c = 0; c < limit; ++c) {
+    if (doc.charCol[c] != 255 && doc.charRow[c] != 255 && !isOwnCharacter(doc, c)) others.push_back(c);
+  }
+  if (others.empty()) return;
+  std::stable_sort(others.begin(), others.end(),
+                   [&doc](int a, int b) { return compareOtherCharacters(doc, a, b) < 0; });
+  addTitle(lines, "           OTHER CHARACTERS");
+  for (int c : others) {
+    lines.push_back(nameField(doc, c) + " " + cformat("%02d%02d ", doc.charCol[c] + 1, doc.charRow[c] + 1) +
+                    otherDescription(doc, c));
+  }
+}
+
+}  // namespace vorda::report
