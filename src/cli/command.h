@@ -27,5 +27,11 @@ struct CliState {
 std::unique_ptr<CVordaDoc> openTurn(const std::string& path, CliState& state);
 
 void addDumpCommand(CLI::App& app, CliState& state);
+void addCheckCommand(CLI::App& app, CliState& state);
+void addTextmapCommand(CLI::App& app, CliState& state);
+void addDescribeCommand(CLI::App& app, CliState& state);
+void addLocateHeroCommand(CLI::App& app, CliState& state);
+void addLocateProvinceCommand(CLI::App& app, CliState& state);
+void addAbilitiesCommand(CLI::App& app, CliState& state);
 
 }  // namespace vorda::cli

@@ -11,6 +11,12 @@ int main(int argc, char** argv) {
   app.add_option("--heraldry-dir", state.heraldryDir, "folder of the heraldry device files");
 
   addDumpCommand(app, state);
+  addCheckCommand(app, state);
+  addTextmapCommand(app, state);
+  addDescribeCommand(app, state);
+  addLocateHeroCommand(app, state);
+  addLocateProvinceCommand(app, state);
+  addAbilitiesCommand(app, state);
 
   try {
     app.parse(argc, argv);
