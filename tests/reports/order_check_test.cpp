@@ -106,6 +106,8 @@ TEST_F(OrderCheckTest, SeaNeedsSeaTerrainAndAKnownName) {
 
 TEST_F(OrderCheckTest, MoveToTheSameProvinceOnlyStays) {
   EXPECT_EQ(check(moves({{5, 4}}), false).text, "  Possible Problem in Phase 1\r\n    Move order stays in same province\r\n");
+  addArmy(doc, kBob, 5, 4, kBowmen);
+  EXPECT_EQ(findings(moves({{5, 4}})), std::vector<std::string>{kStays});
 }
 
 TEST_F(OrderCheckTest, MoveFromTheFirstToTheLastColumnIsAdjacent) {
