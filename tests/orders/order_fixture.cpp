@@ -73,6 +73,12 @@ void addPlayerCharacter(CVordaDoc& doc, int k, const char* name, int col, int ro
   doc.myCharacters[doc.myCharacterCount++] = static_cast<uint8_t>(k);
 }
 
+OrderItem item(int value, int argument) {
+  return OrderItem{static_cast<int16_t>(value), static_cast<int16_t>(argument), std::nullopt};
+}
+
+OrderItem say(const char* text) { return OrderItem{4, 0, std::string(text)}; }
+
 void setOrder(CharacterOrders& record, int phase, int action, int target, int detail) {
   record.action[phase] = static_cast<int16_t>(action);
   record.target[phase] = static_cast<int16_t>(target);

@@ -18,6 +18,10 @@ std::unique_ptr<CVordaDoc> makeOrdersDoc(int sizeClass = 4);
 // Adds character k to the player's kingdom, with his name, at the given position, and to myCharacters.
 void addPlayerCharacter(CVordaDoc& doc, int k, const char* name, int col, int row);
 
+// A list item without a text, and a Say entry.
+OrderItem item(int value, int argument = 0);
+OrderItem say(const char* text);
+
 // A phase order without attachments.
 void setOrder(CharacterOrders& record, int phase, int action, int target, int detail);
 

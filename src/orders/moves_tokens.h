@@ -1,0 +1,44 @@
+#pragma once
+// The character-level reading of a Moves file: DOS text mode (CR LF is one line end, Ctrl-Z ends the file) and
+// the tokens the file is made of. Once a read reaches the end of the file every later read finds nothing.
+// The reader borrows the stream; the caller keeps it open while reading.
+
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <string>
+
+namespace vorda {
+
+class MovesTokens {
+ public:
+  explicit MovesTokens(std::istream& in);
+
+  // True once a read has reached the end of the file, or after stop().
+  bool ended() const { return ended_; }
+  // Ends the reading as the end of the file would.
+  void stop() { ended_ = true; }
+
+  // The next character; none at the end.
+  std::optional<char> character();
+  // A number: blanks, tabs and line feeds are passed over, then the token up to and including the next blank, tab
+  // or line feed. Its value is an optional "-" and the digits before the first other character, as a 32-bit
+  // number. None at the end of the file, also when the end cuts the token off.
+  std::optional<int32_t> number();
+  // Consumes the rest of the line and its line end, unless the last character consumed was a line feed.
+  void skipToLineEnd();
+  // Consumes one character (the blank that begins each line).
+  void skipOne() { character(); }
+  // Consumes characters up to and including the next ":".
+  void skipLabel();
+  // The next line without its line end, cut to maxChars; none when the end of the file comes before any character.
+  // lineEnded tells whether the line had its line end.
+  std::optional<std::string> line(std::size_t maxChars, bool* lineEnded = nullptr);
+
+ private:
+  std::streambuf* buffer_;
+  bool ended_ = false;
+  char last_ = '\0';
+};
+
+}  // namespace vorda
