@@ -239,6 +239,7 @@ TEST_F(OrderCheckTest, PhasesWithoutOrdersAndEmptyPlansAreFullCheckFindings) {
             "  Possible Problem in Phase 1\r\n    Character has an unspecified action\r\n"
             "  Possible Problem in Phase 2\r\n    Character has an unspecified action\r\n");
   EXPECT_EQ(check(idle, false).problems, 0);
+  EXPECT_EQ(check(emptyPlan(3, 9), true).problems, 2) << "only phases up to the fifth are replayed";
 
   for (auto [first, last] : {std::pair{-1, 4}, std::pair{3, 2}}) {
     const CharacterOrders none = emptyPlan(first, last);
