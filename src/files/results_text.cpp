@@ -1,0 +1,118 @@
+#include "files/results_text.h"
+
+#include <cctype>
+
+#include "core/cformat.h"
+#include "core/text_lines.h"
+
+namespace vorda {
+
+namespace {
+
+bool contains(const std::string& line, const char* text) { return line.find(text) != std::string::npos; }
+
+bool startsWithDigit(const std::string& line) {
+  const size_t at = line.find_first_not_of(' ');
+  return at != std::string::npos && std::isdigit(static_cast<unsigned char>(line[at]));
+}
+
+// A drawn battle line: groups of three equal characters two blanks apart after the leading blanks.
+bool isDrawnLine(const std::string& line) {
+  if (line.empty() || line[0] != ' ') return false;
+  const size_t start = line.find_first_not_of(' ');
+  if (start == std::string::npos) return false;
+  const std::string s = line.substr(start);
+  return s.size() >= 9 && s[0] == s[1] && s[1] == s[2] && s[5] == s[6] && s[6] == s[7] && s[8] == ' ';
+}
+
+class ResultsReshaper {
+ public:
+  explicit ResultsReshaper(std::istream& in) : reader_(in) {}
+
+  std::vector<std::string> run() {
+    std::string line;
+    while (readLine(line)) reshape(line);
+    return std::move(lines_);
+  }
+
+ private:
+  bool readLine(std::string& line) {
+    if (!reader_.next(line, kResultsLineMax)) return false;
+    removeCarriageReturns(line);
+    return true;
+  }
+
+  void reshape(std::string& line) {
+    if (line.rfind("Kingdom of ", 0) == 0) {
+      lines_.push_back(cformat("       %s", line.c_str()));
+      lines_.push_back(cformat("       Motto for %s", line.c_str()));
+      return;
+    }
+    if (contains(line, "ATTACKING ARMY")) battle_ = true;
+    if (contains(line, "DEFENDING ARMY")) battle_ = false;
+    if (!battle_) {
+      joining_ = false;
+      lines_.push_back(line);
+    } else if (joining_) {
+      joinWithNext(line, false);
+    } else if (startsWithDigit(line)) {
+      joinWithNext(line, true);
+    } else {
+      addFormationLine(line);
+    }
+  }
+
+  // In the battle part a unit's line may run on into the next one; once two numbered lines have been joined,
+  // every following line is joined with the one after it.
+  void joinWithNext(std::string& line, bool onlyWhenNumbered) {
+    std::string next;
+    if (!readLine(next)) {
+      addFormationLine(line);
+      return;
+    }
+    if (contains(next, "DEFENDING ARMY")) battle_ = false;
+    if (onlyWhenNumbered && !startsWithDigit(next)) {
+      addFormationLine(line);
+      addFormationLine(next);
+      return;
+    }
+    if (onlyWhenNumbered) joining_ = true;
+    // A joined line must stay below 1024 characters; a longer pair stays two lines so that nothing is lost.
+    if (line.size() + next.size() + 1 < 1024) {
+      line += next;
+      addFormationLine(line);
+    } else {
+      addFormationLine(line);
+      addFormationLine(next);
+    }
+  }
+
+  void addFormationLine(std::string line) {
+    if (isDrawnLine(line)) {
+      for (char& c : line) {
+        if (c != ' ' && !std::isalnum(static_cast<unsigned char>(c))) c = ':';
+      }
+    }
+    lines_.push_back(std::move(line));
+  }
+
+  TextLineReader reader_;
+  std::vector<std::string> lines_;
+  bool battle_ = false;
+  bool joining_ = false;
+};
+
+}  // namespace
+
+std::vector<std::string> loadResultsText(std::istream& in) { return ResultsReshaper(in).run(); }
+
+void placeMottoLine(std::vector<std::string>& lines, const std::string& motto) {
+  const int n = static_cast<int>(motto.size()) + 2;
+  const int blanks = (72 - n) / 2;
+  std::string line(blanks > 0 ? static_cast<size_t>(blanks) : 0, ' ');
+  line += '"' + motto + '"';
+  if (lines.size() < 9) lines.resize(9);
+  lines[8] = std::move(line);
+}
+
+}  // namespace vorda

@@ -1,0 +1,20 @@
+#pragma once
+// Loading the moderator's results text into the document's resultsLines, reshaped for the text views: each
+// "Kingdom of " line becomes a banner line and a motto line, and the battle part's formation lines are joined and
+// their drawn battle lines made of ':'.
+
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace vorda {
+
+inline constexpr size_t kResultsLineMax = 1023;
+
+// Reads the results text and returns its reshaped lines.
+std::vector<std::string> loadResultsText(std::istream& in);
+
+// The player's motto, centred in quotes, as line 8 (the ninth) of the results text.
+void placeMottoLine(std::vector<std::string>& lines, const std::string& motto);
+
+}  // namespace vorda
