@@ -33,5 +33,6 @@ void addDescribeCommand(CLI::App& app, CliState& state);
 void addLocateHeroCommand(CLI::App& app, CliState& state);
 void addLocateProvinceCommand(CLI::App& app, CliState& state);
 void addAbilitiesCommand(CLI::App& app, CliState& state);
+void addBattleCommand(CLI::App& app, CliState& state);
 
 }  // namespace vorda::cli

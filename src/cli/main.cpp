@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   addLocateHeroCommand(app, state);
   addLocateProvinceCommand(app, state);
   addAbilitiesCommand(app, state);
+  addBattleCommand(app, state);
 
   try {
     app.parse(argc, argv);

@@ -1,0 +1,1 @@
+vorda_fuzz_target(battle_file battle_file.cpp vorda_battle)
