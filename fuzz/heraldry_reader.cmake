@@ -1,0 +1,1 @@
+vorda_fuzz_target(heraldry_reader heraldry_reader.cpp vorda_reports)
