@@ -1,0 +1,100 @@
+#include "files/batch_merge.h"
+
+#include <fstream>
+#include <optional>
+
+#include "core/text_compare.h"
+#include "files/aux_file_name.h"
+#include "files/aux_file_reader.h"
+#include "files/merge_incorporated.h"
+#include "files/merge_xk_stream.h"
+#include "orders/moves_file_names.h"
+
+namespace vorda {
+
+namespace {
+
+constexpr const char* kCaption = "Batch Merge";
+constexpr int kHighestKing = 31;
+
+std::string upperCase(std::string text) {
+  for (char& c : text) c = asciiUpper(c);
+  return text;
+}
+
+std::string proposalText(const CVordaDoc& doc, const std::vector<BatchCandidate>& candidates,
+                         const std::optional<GameFileName>& aux) {
+  std::string text =
+      "WinVorda has searched the current directory for XK files for the same game "
+      "and turn as the XK file that was originally opened.\r\n\r\n"
+      "WinVorda proposes to merge in the following XK files:\r\n\r\n";
+  for (const BatchCandidate& candidate : candidates) {
+    if (!isAlreadyIncorporated(doc, candidate.fileName)) text += candidate.fileName + " ";
+  }
+  if (aux) text += aux->name + ".AUX ";
+  return text;
+}
+
+bool anyProposed(const CVordaDoc& doc, const std::vector<BatchCandidate>& candidates) {
+  for (const BatchCandidate& candidate : candidates) {
+    if (!isAlreadyIncorporated(doc, candidate.fileName)) return true;
+  }
+  return false;
+}
+
+// The game's auxiliary file when it exists and has not been read yet.
+std::optional<GameFileName> proposedAuxFile(const CVordaDoc& doc, const std::string& openedPath) {
+  if (doc.auxLoaded != 0) return std::nullopt;
+  GameFileName aux = auxFileName(openedPath, doc.gameNumber());
+  const std::optional<std::string> found = findGameFile(aux);
+  if (!found || !std::ifstream(*found, std::ios::binary)) return std::nullopt;
+  return aux;
+}
+
+void mergeAll(CVordaDoc& doc, const std::vector<BatchCandidate>& candidates, const std::optional<GameFileName>& aux,
+              Host& host) {
+  // A file merged a moment ago may have brought in the king of a later candidate.
+  for (const BatchCandidate& candidate : candidates) {
+    if (isAlreadyIncorporated(doc, candidate.fileName)) continue;
+    std::ifstream in(candidate.path, std::ios::binary);
+    if (in) mergeXkStream(doc, in, candidate.caption, host);
+  }
+  if (!aux) return;
+  std::ifstream in(findGameFile(*aux).value_or(aux->path()), std::ios::binary);
+  if (in) readAuxInfo(doc, in);
+}
+
+}  // namespace
+
+std::vector<BatchCandidate> batchCandidates(const std::string& openedPath) {
+  GameFileName pattern = splitGameFileName(openedPath);
+  if (!pattern.name.empty()) pattern.name[0] = 'X';
+  std::vector<BatchCandidate> candidates;
+  for (int king = 0; king <= kHighestKing; ++king) {
+    GameFileName file = pattern;
+    file.extension = ".K" + std::to_string(king);
+    const std::optional<std::string> found = findGameFile(file);
+    if (!found || !std::ifstream(*found, std::ios::binary)) continue;
+    candidates.push_back({file.fileName(), *found, upperCase(file.path())});
+  }
+  return candidates;
+}
+
+void batchMerge(CVordaDoc& doc, const std::string& openedPath, Host& host, const RebuildReports& rebuildReports) {
+  const std::vector<BatchCandidate> candidates = batchCandidates(openedPath);
+  const std::optional<GameFileName> aux = proposedAuxFile(doc, openedPath);
+  if (!anyProposed(doc, candidates) && !aux) {
+    host.messageBox("No suitable files are in the current directory, or they have all been already merged.",
+                    kCaption, MessageIcon::Warning, MessageButtons::Ok);
+    return;
+  }
+  const std::string text = proposalText(doc, candidates, aux);
+  if (host.messageBox(text, kCaption, MessageIcon::Warning, MessageButtons::OkCancel) != MessageAnswer::Ok) return;
+  host.beginWaitCursor();
+  mergeAll(doc, candidates, aux, host);
+  rebuildReports(doc);
+  doc.updateAllViews(kHintTurn);
+  host.endWaitCursor();
+}
+
+}  // namespace vorda
