@@ -1,1 +1,1 @@
-vorda_fuzz_target(xk_reader xk_reader.cpp vorda_files)
+vorda_fuzz_target(xk_reader xk_reader.cpp vorda_files vorda_test_support)
