@@ -22,28 +22,45 @@ constexpr int kNavigationSkill = 2;
 constexpr int kTacticsSkill = 0;
 constexpr int kMaxSpellLevel = 9;
 
-// One side during a simulation: its armies in fighting order and its battle grid of the current trial.
+// What the strength calculation needs to know of an army's type, looked up once per simulation.
+struct ArmyFacts {
+  bool hampered = false;
+  bool fromSecondRank = false;  // fights from rank 1 without rank loss
+  bool elephants = false;
+  uint32_t counteredBy = 0;
+  uint32_t typeBit = 0;  // the army's own type as a bit, 0 outside the table
+};
+
+// One side during a simulation: its armies in fighting order, the factors that stay the same in every trial, and
+// its battle grid of the current trial.
 struct SideState {
   const BattleSide* side = nullptr;
   BattleArmyList* list = nullptr;
   bool defending = false;
   std::array<int8_t, kMaxBattleArmies> order{};
   int count = 0;
+  std::array<ArmyFacts, kMaxBattleArmies> facts{};
+  int fanaticismChance = 0;
+  bool commanded = false;  // the commander's Tactics or Navigation adds a bonus
+  long double commanderFactor = 1;
+  bool explored = false;  // the side explored more of the province than the other
+  long double explorationFactor = 1;
+  int spellLevels = 0;
   std::array<std::array<int8_t, kGridRanks>, kGridPositions> grid{};  // [position][rank], -1 empty
   bool oratory = false;
   bool phantasm = false;
   bool lostDuel = false;
 
   CBattleArmy& army(int index) { return list->entries[static_cast<size_t>(index)]; }
+  const ArmyFacts& factsOf(int index) const { return facts[static_cast<size_t>(index)]; }
   int cell(int p, int r) const { return grid[static_cast<size_t>(p)][static_cast<size_t>(r)]; }
 };
 
-// The fixed values of one simulation that every strength calculation reads.
+// The front of the current trial.
 struct Battle {
   int terrain = 0;
   int drawnWidth = 0;
   int width = 0;
-  const std::array<uint8_t, 6>* abilities = nullptr;  // the Tactics or Navigation row
 };
 
 bool isHampered(int type, int terrain) { return terrainIn(armyTypeTraits(type).hamperingTerrains, terrain); }
@@ -76,6 +93,35 @@ int orderingKey(const CBattleArmy& army, int terrain) {
   return key;
 }
 
+ArmyFacts factsOf(const CBattleArmy& army, int terrain) {
+  ArmyFacts facts;
+  facts.hampered = isHampered(army.type, terrain);
+  facts.fromSecondRank = fightsFromSecondRank(army.type, terrain);
+  facts.elephants = army.type == kElephants;
+  facts.counteredBy = armyTypeTraits(army.type).counteredBy;
+  facts.typeBit = (army.type >= 0 && army.type < kArmyTypeCount) ? uint32_t{1} << army.type : 0;
+  return facts;
+}
+
+long double commanderBonus(int tana, const std::array<uint8_t, 6>& abilities) {
+  long double bonus = std::min(static_cast<long double>(0.2) * tana, static_cast<long double>(0.8));
+  for (int level = 5; level <= tana && level <= 10; ++level) {
+    bonus += static_cast<long double>(abilityBonus(abilities[static_cast<size_t>(level - 5)]));
+  }
+  return bonus;
+}
+
+// The factors of a side that every trial shares: they are the same values the model computes each time.
+void prepareFactors(SideState& s, const SideState& other, const std::array<uint8_t, 6>& abilities) {
+  s.fanaticismChance = fanaticismChance(s.side->alignment);
+  s.commanded = s.side->tana > 0;
+  if (s.commanded) s.commanderFactor = 1.0L + commanderBonus(s.side->tana, abilities);
+  const int e = s.side->exploration - other.side->exploration;
+  s.explored = e > 0;
+  if (s.explored) s.explorationFactor = 1.0L + static_cast<long double>(e) * 0.25L * static_cast<long double>(0.01);
+  s.spellLevels = std::clamp<int>(s.side->spellLevel, 0, kMaxSpellLevel);
+}
+
 void prepareSide(SideState& s, int terrain) {
   s.count = std::clamp<int>(s.list->count, 0, kMaxBattleArmies);
   bool hasCamels = false;
@@ -87,6 +133,7 @@ void prepareSide(SideState& s, int terrain) {
     army.appearances = 0;
     army.lastStrength = 0.0F;
     army.strengthSum = 0.0F;
+    s.facts[static_cast<size_t>(i)] = factsOf(army, terrain);
     s.order[static_cast<size_t>(i)] = static_cast<int8_t>(i);
   }
   // Equal keys keep the player's order.
@@ -110,19 +157,11 @@ void deploy(SideState& s, int width) {
 }
 
 // Armies that fight best from the second rank step back behind the army deployed after them.
-void swapFrontRanks(SideState& s, int width, int terrain) {
+void swapFrontRanks(SideState& s, int width) {
   for (int p = 0; p < width; ++p) {
     auto& column = s.grid[static_cast<size_t>(p)];
-    if (column[1] >= 0 && fightsFromSecondRank(s.army(column[0]).type, terrain)) std::swap(column[0], column[1]);
+    if (column[1] >= 0 && s.factsOf(column[0]).fromSecondRank) std::swap(column[0], column[1]);
   }
-}
-
-long double commanderBonus(int tana, const std::array<uint8_t, 6>& abilities) {
-  long double bonus = std::min(static_cast<long double>(0.2) * tana, static_cast<long double>(0.8));
-  for (int level = 5; level <= tana && level <= 10; ++level) {
-    bonus += static_cast<long double>(abilityBonus(abilities[static_cast<size_t>(level - 5)]));
-  }
-  return bonus;
 }
 
 // The halvings an army suffers for standing behind the front rank; flanks and a narrow front reach further back.
@@ -135,44 +174,42 @@ int rankLoss(int rank, int p, const Battle& b) {
   return k;
 }
 
-bool isCountered(const CBattleArmy& army, const SideState& other, int p) {
+bool isCountered(const ArmyFacts& facts, const SideState& other, int p) {
   const int opposing = other.cell(p, 0);
-  if (opposing < 0) return false;
-  const int type = other.list->entries[static_cast<size_t>(opposing)].type;
-  return type >= 0 && type < kArmyTypeCount && (armyTypeTraits(army.type).counteredBy & (uint32_t{1} << type)) != 0;
+  return opposing >= 0 && (facts.counteredBy & other.factsOf(opposing).typeBit) != 0;
 }
 
 // One army's strength in this trial, worked on one extended-precision value in the model's order and stored in
 // single precision.
 void ArmyStrength(SideState& s, const SideState& other, int p, int r, const Battle& b, BattleRandom& random) {
-  CBattleArmy& army = s.army(s.cell(p, r));
-  const int chance = fanaticismChance(s.side->alignment);
-  bool fanatical = r == 0 && p == s.side->fanaticalPosition;
+  const int index = s.cell(p, r);
+  CBattleArmy& army = s.army(index);
+  const ArmyFacts& facts = s.factsOf(index);
   const int x = random.RandomRange(0, 99);
   const int y = random.RandomRange(0, 99);
-  fanatical = fanatical || x < chance || army.fanatical > y;
-  const int base = army.type == kElephants ? random.RandomRange(2, 5) : army.baseValue;
+  // Any of the three reasons adds exactly one; combined without branches, as the draws decide them at random.
+  const int fanatical = static_cast<int>(r == 0 && p == s.side->fanaticalPosition) |
+                        static_cast<int>(x < s.fanaticismChance) | static_cast<int>(army.fanatical > y);
+  const int base = facts.elephants ? random.RandomRange(2, 5) : army.baseValue;
 
-  long double w = static_cast<long double>((army.effectiveQuality + (fanatical ? 1 : 0) + (s.oratory ? 1 : 0)) * base);
+  long double w = static_cast<long double>((army.effectiveQuality + fanatical + (s.oratory ? 1 : 0)) * base);
   if (w < 0) w = 0;
-  if (isHampered(army.type, b.terrain)) w *= 0.5L;
-  const bool countered = isCountered(army, other, p);
+  if (facts.hampered) w *= 0.5L;
+  const bool countered = isCountered(facts, other, p);
   if (s.defending) w *= 1.25L;
   if (s.lostDuel) w *= 0.75L;
-  if (s.side->tana > 0) w *= 1.0L + commanderBonus(s.side->tana, *b.abilities);
+  if (s.commanded) w *= s.commanderFactor;
 
   const int k = rankLoss(r, p, b);
   bool standsBack = false;
-  if (!(k == 1 && fightsFromSecondRank(army.type, b.terrain))) {
+  if (!(k == 1 && facts.fromSecondRank)) {
     for (int i = 0; i < k; ++i) w *= 0.5L;
     standsBack = k > 0;
   }
   if (countered && !standsBack) w *= static_cast<long double>(2.0F / 3.0F);
-  const int e = s.side->exploration - other.side->exploration;
-  if (e > 0) w *= 1.0L + static_cast<long double>(e) * 0.25L * static_cast<long double>(0.01);
+  if (s.explored) w *= s.explorationFactor;
   if (s.phantasm) {
-    const int levels = std::clamp<int>(s.side->spellLevel, 0, kMaxSpellLevel);
-    for (int i = 0; i < levels; ++i) w *= static_cast<long double>(1.15F);
+    for (int i = 0; i < s.spellLevels; ++i) w *= static_cast<long double>(1.15F);
   }
 
   army.lastStrength = static_cast<float>(w);
@@ -202,8 +239,8 @@ int fightTrial(SideState& atk, SideState& def, CBattleSetup& setup, int frontMin
       static_cast<int16_t>(setup.defender.fanaticalFrontUnit != 0 ? random.RandomRange(0, b.width - 1) : -1);
   deploy(atk, b.width);
   deploy(def, b.width);
-  swapFrontRanks(atk, b.width, b.terrain);
-  swapFrontRanks(def, b.width, b.terrain);
+  swapFrontRanks(atk, b.width);
+  swapFrontRanks(def, b.width);
 
   atk.oratory = random.RandomRange(0, 99) < setup.attacker.oratory;
   atk.phantasm = random.RandomRange(0, 99) < setup.attacker.phantasmChance;
@@ -223,7 +260,8 @@ int fightTrial(SideState& atk, SideState& def, CBattleSetup& setup, int frontMin
     if (a + d > 0.0F) {
       const long double la = a;
       const long double ld = d;
-      taken = static_cast<long long>(la * (1000 / (la + ld))) > draw;
+      // trunc(v) > draw is v >= draw + 1 for the non-negative v here; comparing avoids an x87 rounding-mode switch.
+      taken = la * (1000 / (la + ld)) >= static_cast<long double>(draw + 1);
     }
     score += taken ? 1 : -1;
   }
@@ -267,7 +305,6 @@ std::optional<BattleOutcome> SimulateBattle(CBattleSetup& setup, BattleArmyList&
   BattleRandom random(options.seed ? *options.seed : clockSeed());
   Battle b;
   b.terrain = setup.terrain;
-  b.abilities = &doc.levelAbility[b.terrain == kSea ? kNavigationSkill : kTacticsSkill];
   int frontMin = std::clamp<int>(setup.frontMin, 1, kGridPositions);
   int frontMax = std::clamp<int>(setup.frontMax, 1, kGridPositions);
   if (frontMin > frontMax) std::swap(frontMin, frontMax);
@@ -281,6 +318,9 @@ std::optional<BattleOutcome> SimulateBattle(CBattleSetup& setup, BattleArmyList&
   def.defending = true;
   prepareSide(atk, b.terrain);
   prepareSide(def, b.terrain);
+  const auto& abilities = doc.levelAbility[b.terrain == kSea ? kNavigationSkill : kTacticsSkill];
+  prepareFactors(atk, def, abilities);
+  prepareFactors(def, atk, abilities);
 
   BattleOutcome outcome;
   outcome.trials = options.trials;

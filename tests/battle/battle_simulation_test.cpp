@@ -374,7 +374,7 @@ TEST(AttackerOdds, ConfidenceIntervalNarrowsWithMoreTrials) {
   EXPECT_DOUBLE_EQ(certain.high, 1.0);
 }
 
-TEST_F(Simulation, SameSeedGivesTheSameTextAndTheSummaryShape) {
+TEST_F(Simulation, SameSeedGivesTheSameText) {
   setup.attacker.alignment = kSimDivine;
   setup.defender.alignment = kSimEvil;
   setup.frontMin = 2;
@@ -384,11 +384,23 @@ TEST_F(Simulation, SameSeedGivesTheSameTextAndTheSummaryShape) {
   setup.attacker.fanaticalFrontUnit = 1;
   for (int i = 0; i < 6; ++i) attackers.append(army(kElf, static_cast<int16_t>(i % 3 + 1), 3, 10));
   for (int i = 0; i < 5; ++i) defenders.append(army(kHuman, kElephants, 2));
+  setup.attacker.tana = 6;
+  setup.defender.phantasmChance = 50;
+  setup.defender.spellLevel = 3;
+  setup.attacker.exploration = 30;
   const std::string first = run(1000, 4242)->text;
+  // Pinned: a change to any draw's order or to the arithmetic shows here.
+  EXPECT_EQ(first,
+            "Probabilty of attacker victory: 78%  (3.55 to 1 odds)\r\n"
+            "\r\nAttackers Summary:\r\n"
+            "Veteran Elf Phalanx (10% fanatical) Str=29.78; Veteran Elf Phalanx (10% fanatical) Str=29.47; "
+            "Veteran Elf Bowmen (10% fanatical) Str=19.17; Veteran Elf Bowmen (10% fanatical) Str=16.22; "
+            "Veteran Elf Axemen (10% fanatical) Str=8.05; Veteran Elf Axemen (10% fanatical) Str=6.18; "
+            "\r\n\r\nDefenders Summary:\r\n"
+            "Average Elephants Str=11.85; Average Elephants Str=11.47; Average Elephants Str=10.02; "
+            "Average Elephants Str=8.37; Average Elephants Str=6.42; ");
   EXPECT_EQ(run(1000, 4242)->text, first);
   EXPECT_NE(run(1000, 4243)->text, first);
-  EXPECT_EQ(first.find("\r\n\r\nAttackers Summary:\r\nVeteran Elf "), first.find("\r\n"));
-  EXPECT_NE(first.find(" Str="), std::string::npos);
 }
 
 }  // namespace
