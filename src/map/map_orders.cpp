@@ -1,0 +1,170 @@
+#include "map/map_orders.h"
+
+#include "orders/order_operations.h"
+#include "orders/order_spells.h"
+
+namespace vorda {
+
+namespace {
+
+enum Order : int16_t {
+  kMove = 0, kExplore = 1, kSearch = 2, kDisband = 4, kHire = 5, kFire = 6, kLeave = 7, kPickUp = 8, kCast = 9,
+  kUse = 10, kEncounter = 11, kPractice = 12, kSpy = 13, kGive = 14, kDefend = 15, kPursue = 16, kTrail = 17,
+};
+
+enum Spell : int16_t {
+  kPartSea = 1, kBless = 2, kSkeletalArmy = 4, kKillEnemy = 5, kPlague = 6, kFlood = 8, kTornado = 9,
+  kEarthquake = 10, kOratory = 13, kClairvoyance = 14, kPhantasmalArmies = 17, kHideFeature = 18,
+};
+
+// Replaces the phase's order; the list and the nested record of the old one go with it.
+void setOrder(CharacterOrders& record, int phase, int16_t action, int16_t target, int16_t detail) {
+  PhaseAttachment& attachment = record.attachment[static_cast<size_t>(phase)];
+  releaseOrderList(attachment.list);
+  attachment.nested.reset();
+  attachment.listKind = 255;
+  attachment.extra = 0;
+  record.action[static_cast<size_t>(phase)] = action;
+  record.target[static_cast<size_t>(phase)] = target;
+  record.detail[static_cast<size_t>(phase)] = detail;
+}
+
+class CommandRun {
+ public:
+  CommandRun(CVordaDoc& doc, const MapOrderTarget& t, MapOrderHost& host) : doc_(doc), t_(t), host_(host) {
+    initialiseOrders(doc, *t.record, t.character);
+  }
+
+  int16_t province() const {
+    return static_cast<int16_t>(t_.targetCol * doc_.provinceCodeBase + t_.targetRow);
+  }
+  int16_t object() const { return static_cast<int16_t>(t_.targetNumber & 0xFF); }
+
+  void direct(int16_t action, int16_t target, int16_t detail) {
+    if (!phaseActive()) return;
+    setOrder(*t_.record, t_.phase, action, target, detail);
+    host_.ordersChanged(t_.character);
+  }
+
+  // Resurrection and Charm bring a leader into play from the drop's province, unless no phase follows.
+  void castBringingCharacter(int16_t spell) {
+    if (!phaseActive()) return;
+    setOrder(*t_.record, t_.phase, kCast, spell, object());
+    createNestedOrders(*t_.record, t_.phase, t_.targetCol, t_.targetRow);
+    host_.ordersChanged(t_.character);
+  }
+
+  void dialog(int16_t action, int16_t target, int16_t detail) {
+    host_.openOrderDialog(t_.character, *t_.record, {t_.phase, action, target, detail});
+  }
+  void phaseDialog() { host_.openPhaseDialog(t_.character, *t_.record, t_.phase); }
+  void specialPlanDialog() { host_.openSpecialPlanDialog(t_.character, *t_.record); }
+
+ private:
+  bool phaseActive() {
+    const PhaseSpan span = activePhases(*t_.record);
+    if (t_.phase >= span.first && t_.phase <= span.last) return true;
+    host_.beep();
+    return false;
+  }
+
+  CVordaDoc& doc_;
+  const MapOrderTarget& t_;
+  MapOrderHost& host_;
+};
+
+bool runSpell(CommandRun& run, int command) {
+  switch (command) {
+    case kCmdBless: run.direct(kCast, kBless, run.province()); return true;
+    case kCmdPartSea: run.direct(kCast, kPartSea, run.province()); return true;
+    case kCmdFlood: run.direct(kCast, kFlood, run.province()); return true;
+    case kCmdTornado: run.direct(kCast, kTornado, run.province()); return true;
+    case kCmdEarthquake: run.direct(kCast, kEarthquake, run.province()); return true;
+    case kCmdSkeletalArmy: run.direct(kCast, kSkeletalArmy, run.province()); return true;
+    case kCmdPlague: run.direct(kCast, kPlague, run.province()); return true;
+    case kCmdIllusoryTerrain: run.dialog(kCast, kSpellIllusoryTerrain, run.province()); return true;
+    case kCmdOratory: run.direct(kCast, kOratory, run.object()); return true;
+    case kCmdClairvoyance: run.direct(kCast, kClairvoyance, run.object()); return true;
+    case kCmdPhantasmalArmies: run.direct(kCast, kPhantasmalArmies, run.object()); return true;
+    case kCmdKillEnemy: run.direct(kCast, kKillEnemy, run.object()); return true;
+    case kCmdHideFeature: run.direct(kCast, kHideFeature, run.object()); return true;
+    case kCmdResurrection: run.castBringingCharacter(kSpellResurrection); return true;
+    case kCmdCharm: run.castBringingCharacter(kSpellCharm); return true;
+    default: return false;
+  }
+}
+
+bool runOther(CommandRun& run, int command) {
+  switch (command) {
+    case kCmdMove: run.direct(kMove, run.province(), 0); return true;
+    case kCmdExplore: run.direct(kExplore, run.province(), 0); return true;
+    case kCmdSpy: run.direct(kSpy, run.province(), 0); return true;
+    case kCmdDefend: run.direct(kDefend, run.province(), 0); return true;
+    case kCmdTrail: run.direct(kTrail, run.object(), 0); return true;
+    case kCmdSearch: run.dialog(kSearch, run.object(), 0); return true;
+    case kCmdPursue: run.dialog(kPursue, run.object(), 0); return true;
+    case kCmdEncounter: run.dialog(kEncounter, run.object(), 0); return true;
+    case kCmdFire: run.dialog(kFire, run.object(), 0); return true;
+    case kCmdHire: run.dialog(kHire, run.object(), 2); return true;
+    case kCmdGive: run.dialog(kGive, 0, run.object()); return true;
+    case kCmdLeaveArmies: run.dialog(kLeave, 0, run.object()); return true;
+    case kCmdDisbandArmies: run.dialog(kDisband, 0, run.object()); return true;
+    case kCmdPickUpArmies: run.dialog(kPickUp, 0, 0); return true;
+    case kCmdUseMagicItem: run.dialog(kUse, 0, 0); return true;
+    case kCmdSpecialPlan: run.specialPlanDialog(); return true;
+    case kCmdOther: run.phaseDialog(); return true;
+    default: return false;
+  }
+}
+
+bool isRepeatable(int action) {
+  return action == kExplore || action == kCast || action == kUse || action == kPractice || action == kSpy ||
+         action == kDefend || action == kTrail;
+}
+
+}  // namespace
+
+bool runMapCommand(CVordaDoc& doc, const MapOrderTarget& target, int command, MapOrderHost& host) {
+  constexpr int kUnused = 32808;  // the one number in the menus' range that is no command
+  if (command < kCmdMove || command > kCmdOther || command == kUnused) return false;
+  if (target.record == nullptr || target.character < 0 || target.character >= kCharacterSlots) return true;
+  CommandRun run(doc, target, host);
+  if (command >= kCmdPracticeFirst && command <= kCmdPracticeLast) {
+    run.direct(kPractice, static_cast<int16_t>(command - kCmdPracticeFirst), 0);
+    return true;
+  }
+  return runSpell(run, command) || runOther(run, command);
+}
+
+bool canRepeatAction(const CharacterOrders& record) {
+  const PhaseSpan span = activePhases(record);
+  for (int i = span.first; i <= span.last; ++i) {
+    if (record.action[static_cast<size_t>(i)] != kNoOrder) continue;
+    return i != span.first && isRepeatable(record.action[static_cast<size_t>(i - 1)]);
+  }
+  return false;
+}
+
+bool repeatAction(CVordaDoc& doc, int character, CharacterOrders& record, MapOrderHost& host) {
+  const PhaseSpan span = activePhases(record);
+  for (int i = span.first; i <= span.last; ++i) {
+    if (record.action[static_cast<size_t>(i)] != kNoOrder) continue;
+    if (i == span.first) return false;
+    const auto from = static_cast<size_t>(i - 1);
+    if (!isRepeatable(record.action[from])) continue;
+    setOrder(record, i, record.action[from], record.target[from], record.detail[from]);
+    PhaseAttachment& attachment = record.attachment[static_cast<size_t>(i)];
+    attachment.listKind = record.attachment[from].listKind;
+    attachment.extra = record.attachment[from].extra;
+    // The new phase brings its own leader into play: a fresh record, never the earlier phase's.
+    if (record.attachment[from].nested) {
+      const MapPosition at = positionAtPhase(doc, record, character, i);
+      createNestedOrders(record, i, at.col, at.row);
+    }
+    host.ordersChanged(character);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace vorda

@@ -1,0 +1,96 @@
+#pragma once
+// The orders given from the map: the pop-up menu commands after a drop, which set the phase's order at once or
+// open the order entry dialog already filled in, and Repeat Action, which copies an order into the next empty
+// phase. The window side carries out what needs a window through MapOrderHost.
+
+#include <cstdint>
+
+#include "core/document.h"
+
+namespace vorda {
+
+// Command numbers of the map's pop-up menus.
+enum MapCommand : int {
+  kCmdMove = 32803,
+  kCmdTrail = 32804,
+  kCmdPursue = 32805,
+  kCmdSpy = 32806,
+  kCmdExplore = 32807,
+  kCmdPracticeFirst = 32809,  // Tactics; the skill is command - kCmdPracticeFirst
+  kCmdPracticeLast = 32823,   // Sage
+  kCmdBless = 32824,
+  kCmdPartSea = 32825,
+  kCmdIllusoryTerrain = 32826,
+  kCmdFlood = 32827,
+  kCmdTornado = 32828,
+  kCmdEarthquake = 32829,
+  kCmdSkeletalArmy = 32830,
+  kCmdPlague = 32831,
+  kCmdGive = 32832,
+  kCmdResurrection = 32833,
+  kCmdCharm = 32834,
+  kCmdOratory = 32835,
+  kCmdClairvoyance = 32836,
+  kCmdPhantasmalArmies = 32837,
+  kCmdKillEnemy = 32838,
+  kCmdHire = 32839,
+  kCmdFire = 32840,
+  kCmdLeaveArmies = 32841,
+  kCmdPickUpArmies = 32842,
+  kCmdUseMagicItem = 32843,
+  kCmdDefend = 32844,
+  kCmdEncounter = 32845,
+  kCmdSearch = 32846,
+  kCmdHideFeature = 32847,
+  kCmdSpecialPlan = 32848,
+  kCmdDisbandArmies = 32849,
+  kCmdOther = 32850,
+  kCmdRepeatAction = 32854,
+};
+
+// What a drop on the map chose: whose orders, which phase, and where and on what it ended.
+struct MapOrderTarget {
+  int character = 254;
+  CharacterOrders* record = nullptr;  // the character's record, or one nested in it; owned by the document
+  int phase = 0;
+  int targetCol = 0;
+  int targetRow = 0;
+  int targetNumber = 0;  // the number of the text piece at the drop; its low byte names the character or feature
+};
+
+// The order entry dialog's starting order for a phase.
+struct OrderPreset {
+  int phase = 0;
+  int16_t action = 19;
+  int16_t target = 0;
+  int16_t detail = 0;
+};
+
+class MapOrderHost {
+ public:
+  // After an order was set: mark the document's orders changed with hint 3 (the summary is rebuilt and every view
+  // updated, the route recomputed), then check the character's orders quietly and report any problem.
+  virtual void ordersChanged(int character) = 0;
+  // The order entry dialog for the record, filled in with the preset; afterwards the route and the status line
+  // are recomputed.
+  virtual void openOrderDialog(int character, CharacterOrders& record, const OrderPreset& preset) = 0;
+  // The order entry dialog for a phase, showing its current order.
+  virtual void openPhaseDialog(int character, CharacterOrders& record, int phase) = 0;
+  virtual void openSpecialPlanDialog(int character, CharacterOrders& record) = 0;
+  virtual void beep() = 0;
+
+ protected:
+  ~MapOrderHost() = default;
+};
+
+// Carries out a pop-up command. An order for a phase the record does not act in is refused with a beep. Returns
+// false for a command number that is none of the map's (Repeat Action has its own call below).
+bool runMapCommand(CVordaDoc& doc, const MapOrderTarget& target, int command, MapOrderHost& host);
+
+// Repeat Action: the record's first phase without an order receives a copy of the phase before it, when that
+// is one of EX, CA, US, PR, SP, DE and TR. canRepeatAction is the command's enabling.
+bool canRepeatAction(const CharacterOrders& record);
+// Returns whether an order was copied (then host.ordersChanged was called).
+bool repeatAction(CVordaDoc& doc, int character, CharacterOrders& record, MapOrderHost& host);
+
+}  // namespace vorda
