@@ -165,6 +165,16 @@ TEST(Banner, HeaderAndStorageFollowTheBitmapLayout) {
   EXPECT_EQ(bannerPixel(banner, 1, 28), 6);
 }
 
+TEST(Banner, AnyNonZeroBaseFlagFromTheTurnFileMeansTheChargeColour) {
+  HeraldryRecord record{};
+  record[120] = 7;  // the turn file may send any byte; the point must stay inside the 9-colour palette
+  record[121] = 1;
+  Banner banner;
+  ASSERT_TRUE(buildBanner(record, banner));
+  EXPECT_EQ(bannerPixel(banner, 14, 30), 6);
+  EXPECT_EQ(bannerPixel(banner, 17, 30), 7);
+}
+
 TEST(Banner, OnlyKingdomsWithHeraldryGetOne) {
   auto doc = std::make_unique<CVordaDoc>();
   doc->heraldry.assign(3, {});
