@@ -1,19 +1,25 @@
-#include <fstream>
-
 #include "cli/command.h"
-#include "files/turn_reader.h"
+#include "core/data_directory.h"
+#include "core/settings.h"
+#include "files/open_turn_file.h"
 
 namespace vorda::cli {
 
+namespace {
+
+// The default settings, with the heraldry folder of --heraldry-dir or the program's own.
+Settings cliSettings(const CliState& state) {
+  Settings settings;
+  settings.heraldryDirectory = state.heraldryDir.empty() ? defaultHeraldryDirectory("/proc/self/exe") : state.heraldryDir;
+  if (settings.heraldryDirectory.back() != '/') settings.heraldryDirectory += '/';
+  return settings;
+}
+
+}  // namespace
+
 std::unique_ptr<CVordaDoc> openTurn(const std::string& path, CliState& state) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    state.host.tell("Cannot open the file " + path);
-    return nullptr;
-  }
   auto doc = std::make_unique<CVordaDoc>();
-  doc->pathName = path;
-  if (!readTurnFile(*doc, in, state.host)) return nullptr;
+  if (!openTurnFile(*doc, path, cliSettings(state), state.host)) return nullptr;
   return doc;
 }
 

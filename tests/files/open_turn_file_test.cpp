@@ -1,0 +1,199 @@
+#include "files/open_turn_file.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "orders/moves_writer.h"
+#include "reports/heraldry_record.h"
+#include "support/recording_host.h"
+#include "support/temp_dir.h"
+#include "support/xk_writer.h"
+
+namespace vorda {
+namespace {
+
+using test::RecordingHost;
+using test::TempDir;
+using test::XkContent;
+
+class CountingView : public DocumentObserver {
+ public:
+  void onUpdate(int hint) override { hints.push_back(hint); }
+  std::vector<int> hints;
+};
+
+// A small game 12 at turn 5 seen by kingdom 3, with one character of the player's besides the king.
+std::unique_ptr<CVordaDoc> gameSource() {
+  auto src = test::makeTurnSource(5);
+  src->gameNumber() = 12;
+  src->turnNumber() = 5;
+  setSlotText(src->charName[3], "Aldric");
+  src->charStatus[3] = 7;
+  setSlotText(src->charName[40], "Bertha");
+  src->charStatus[40] = 7;
+  src->charKingdom[40] = 3;
+  src->charCol[40] = 4;
+  src->charRow[40] = 4;
+  src->charOrders[40].firstPhase = 0;
+  src->charOrders[40].lastPhase = 4;
+  src->charOrders[40].action = {19, 19, 19, 19, 19};
+  src->heraldry.assign(12, {});
+  src->heraldry[3][121] = 1;  // the player's heraldry comes with the turn
+  src->heraldry[3][125] = 2;
+  const char motto[] = "Onward";
+  std::copy(motto, motto + sizeof(motto), src->heraldry[3].begin() + kHeraldryMottoOffset);
+  return src;
+}
+
+std::vector<uint8_t> gameFile(const CVordaDoc& src) {
+  XkContent content(src);
+  content.characterRecords = {40};
+  content.tail.heraldryKingdoms = {3};
+  return test::writeXk(content).bytes;
+}
+
+struct Opened {
+  std::unique_ptr<CVordaDoc> doc = std::make_unique<CVordaDoc>();
+  RecordingHost host;
+  CountingView view;
+  bool ok = false;
+};
+
+std::unique_ptr<Opened> open(const std::string& path) {
+  auto opened = std::make_unique<Opened>();
+  opened->doc->addObserver(&opened->view);
+  opened->ok = openTurnFile(*opened->doc, path, Settings{}, opened->host);
+  return opened;
+}
+
+TEST(OpenTurnFile, FilesThatAreNotTurnFilesAreRefused) {
+  TempDir dir;
+  struct Case {
+    const char* name;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"XK12T5.TXT", "The filename you specified doesn't have the right extension\r\nIt must end in .k?? where ?? is "
+                     "the number of your king"},
+      {"XK12T5", "The filename you specified doesn't have the right extension\r\nIt must end in .k?? where ?? is the "
+                 "number of your king"},
+      {"se12t4.k3", "Cannot open the SE file directly\r\nOpen the XK file first, then choose 'Results Windows' from "
+                    "the View Menu"},
+      {"PK12T5.K3", "Sorry, this file must be unpacked before it can be processed.\r\nUse an archiver like pkunpak or "
+                    "arc-E to extract the information"},
+      {"ZZ12T5.K3", "Sorry, Windows Vorda doesn't understand the kind of file you specified."},
+      {"XK12T5.K3", "Sorry cannot open the file..."},
+  };
+  for (const Case& c : cases) {
+    const auto opened = open(dir.file(c.name));
+    EXPECT_FALSE(opened->ok) << c.name;
+    EXPECT_EQ(opened->host.messageTexts(), std::vector<std::string>{c.message}) << c.name;
+    EXPECT_EQ(opened->host.messages.front().caption, "Vorda");
+  }
+}
+
+TEST(OpenTurnFile, LowerCaseNamesOpenWithTheirResultsTextAndReports) {
+  TempDir dir;
+  const auto src = gameSource();
+  dir.write("xk12t5.k3", gameFile(*src));
+  dir.write("se12t4.k3", "line 1\r\nKingdom of Avalon\r\n");
+  const auto opened = open(dir.file("xk12t5.k3"));
+  ASSERT_TRUE(opened->ok);
+  const CVordaDoc& doc = *opened->doc;
+  EXPECT_EQ(doc.pathName, dir.file("XK12T5.K3")) << "the directory stays as given";
+  ASSERT_EQ(doc.resultsLines.size(), 9u);
+  EXPECT_EQ(doc.resultsLines[1], "       Kingdom of Avalon");
+  EXPECT_EQ(doc.resultsLines[8], std::string(32, ' ') + "\"Onward\"");
+  EXPECT_FALSE(doc.reportLines.empty());
+  EXPECT_EQ(opened->view.hints, std::vector<int>{kHintTurn});
+}
+
+TEST(OpenTurnFile, ChoosingTheMovesFileOpensTheTurnAndItsOrders) {
+  TempDir dir;
+  auto src = gameSource();
+  dir.write("XK12T5.K3", gameFile(*src));
+  src->charOrders[40].action[1] = 1;  // explore in the second phase
+  src->charOrders[40].target[1] = 4 * 30 + 4;
+  src->pathName = dir.file("XK12T5.K3");
+  src->maxCharacters = 250;
+  src->provinceCodeBase = 30;
+  src->noKingdom = 255;
+  src->myCharacters[0] = 3;
+  src->myCharacters[1] = 40;
+  src->myCharacterCount = 2;
+  ASSERT_FALSE(writeMovesFile(*src, 3, dir.file("AK12T5.K3")));
+  const auto opened = open(dir.file("ak12t5.k3"));
+  ASSERT_TRUE(opened->ok);
+  EXPECT_EQ(opened->doc->charOrders[40].action[1], 1);
+  EXPECT_EQ(opened->doc->charOrders[40].target[1], 124);
+}
+
+TEST(OpenTurnFile, LastTurnsMovesFileBringsBackOnlyTheSpecialPlans) {
+  TempDir dir;
+  auto src = gameSource();
+  dir.write("XK12T5.K3", gameFile(*src));
+  src->charOrders[40].action[0] = 1;
+  src->charOrders[40].specialPlan = {OrderItem{9, 0, std::nullopt}, OrderItem{10, 0, std::nullopt}};
+  src->pathName = dir.file("XK12T4.K3");
+  src->maxCharacters = 250;
+  src->provinceCodeBase = 30;
+  src->noKingdom = 255;
+  src->myCharacters[0] = 3;
+  src->myCharacters[1] = 40;
+  src->myCharacterCount = 2;
+  src->treatMask[3] = 6;
+  ASSERT_FALSE(writeMovesFile(*src, 3, dir.file("AK12T4.K3")));
+  const auto opened = open(dir.file("XK12T5.K3"));
+  ASSERT_TRUE(opened->ok);
+  const CharacterOrders& orders = opened->doc->charOrders[40];
+  EXPECT_EQ(orders.firstPhase, -1) << "every order record is cleared";
+  EXPECT_EQ(orders.action[0], 19);
+  ASSERT_EQ(orders.specialPlan.size(), 2u);
+  EXPECT_EQ(orders.specialPlan[1].value, 10);
+  EXPECT_EQ(opened->doc->treatMask[3], 0u);
+}
+
+TEST(OpenTurnFile, TurnZeroAndANameWithoutTHaveNoResultsText) {
+  TempDir dir;
+  auto src = gameSource();
+  src->turnNumber() = 0;
+  for (const char* name : {"XK12T0.K3", "XK12.K3"}) {
+    dir.write(name, gameFile(*src));
+    dir.write("SE12T-1.K3", "never read\r\n");
+    const auto opened = open(dir.file(name));
+    ASSERT_TRUE(opened->ok) << name;
+    EXPECT_EQ(opened->doc->resultsLines.size(), 9u) << "only the motto line";
+  }
+}
+
+TEST(OpenTurnFile, TheReadersWarningCarriesTheUpperCasePath) {
+  TempDir dir;
+  const auto src = gameSource();
+  std::vector<uint8_t> bytes = gameFile(*src);
+  bytes.resize(900);
+  dir.write("xk12t5.k3", bytes);
+  const auto opened = open(dir.file("xk12t5.k3"));
+  EXPECT_TRUE(opened->ok) << "the data read so far is kept";
+  ASSERT_EQ(opened->host.messages.size(), 1u);
+  EXPECT_EQ(opened->host.messages[0].caption, upperCasePath(dir.file("xk12t5.k3")));
+  EXPECT_TRUE(opened->doc->resultsLines.empty()) << "no heraldry table: no motto line";
+}
+
+TEST(OpenTurnFile, KingdomsWithoutHeraldryReadTheirHeraldryFile) {
+  TempDir dir;
+  const auto src = gameSource();
+  dir.write("XK12T5.K3", gameFile(*src));
+  const std::string device = "XX" + std::string(56, '0') + "\r\n";
+  dir.write("ah12.K2", device + device + device + device + "XX1111111122222222\r\nXX1\r\nXXBy the sword.\r\n");
+  const auto opened = open(dir.file("XK12T5.K3"));
+  ASSERT_TRUE(opened->ok);
+  const CVordaDoc& doc = *opened->doc;
+  EXPECT_FALSE(isEmptyHeraldry(doc.heraldry[2]));
+  EXPECT_EQ(heraldryMotto(doc.heraldry[2]), "By the sword");
+  EXPECT_FALSE(doc.banners[2].pixels.empty());
+  EXPECT_FALSE(doc.banners[3].pixels.empty());
+}
+
+}  // namespace
+}  // namespace vorda
