@@ -1,12 +1,13 @@
 // Fuzzes reading a battle file, then simulating, describing and logging whatever was accepted, so that no value a
 // file can hold reaches outside a table or loops for long.
+#include "battle/battle_file.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
 
 #include "battle/army_description.h"
-#include "battle/battle_file.h"
 #include "battle/battle_inputs_log.h"
 #include "battle/battle_simulation.h"
 

@@ -8,11 +8,11 @@ namespace {
 
 using namespace battle;
 
-constexpr std::array<int16_t, 11> kRaceCodes = {kHuman,  kElf, kDwarf, kOrc,   kDragonRace, kEagleRace,
-                                                kWhale,  kMerman, kEnt,  kTroll, kWere};
-constexpr std::array<int16_t, 19> kTypeCodes = {
-    kGarrison, kBowmen,  kAxemen, kPhalanx, kLegion, kLtCav,  kHvyCav, kChariots, kElephants, kCamels,
-    kWargs,    kDragons, kEagles, kLeague,  kFleet,  kMermen, kEnts,   kTrolls,   kWeres};
+constexpr std::array<int16_t, 11> kRaceCodes = {kHuman, kElf,    kDwarf, kOrc,   kDragonRace, kEagleRace,
+                                                kWhale, kMerman, kEnt,   kTroll, kWere};
+constexpr std::array<int16_t, 19> kTypeCodes = {kGarrison, kBowmen,    kAxemen, kPhalanx, kLegion,  kLtCav,  kHvyCav,
+                                                kChariots, kElephants, kCamels, kWargs,   kDragons, kEagles, kLeague,
+                                                kFleet,    kMermen,    kEnts,   kTrolls,  kWeres};
 
 // The races that can raise only one kind of army, and that army.
 struct FixedPair {

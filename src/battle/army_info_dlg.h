@@ -13,14 +13,14 @@ namespace vorda {
 
 class CArmyInfoDlg {
  public:
-  static constexpr std::array<const char*, 11> kRaceList = {
-      "Human", "Elf", "Dwarf", "Orc", "Dragon", "Eagle", "Whale", "Merman", "Ent", "Troll", "Were"};
+  static constexpr std::array<const char*, 11> kRaceList = {"Human", "Elf",    "Dwarf", "Orc",   "Dragon", "Eagle",
+                                                            "Whale", "Merman", "Ent",   "Troll", "Were"};
   static constexpr std::array<const char*, 19> kTypeList = {
-      "Garrison", "Bowmen", "Axemen",  "Phalanx", "Legion", "Lt Cav", "Hvy Cav", "Chariots", "Elephants", "Camels",
+      "Garrison", "Bowmen",  "Axemen", "Phalanx", "Legion", "Lt Cav", "Hvy Cav", "Chariots", "Elephants", "Camels",
       "Wargs",    "Dragons", "Eagles", "League",  "Fleet",  "Mermen", "Ents",    "Trolls",   "Weres"};
-  static constexpr std::array<const char*, 8> kQualityList = {
-      "Depleted (0)", "Green (1)", "Average (2)", "Veteran (3)", "Crack (4)", "Elite (5)", "Super-Elite (6)",
-      "Super-Elite+ (7)"};
+  static constexpr std::array<const char*, 8> kQualityList = {"Depleted (0)",    "Green (1)",       "Average (2)",
+                                                              "Veteran (3)",     "Crack (4)",       "Elite (5)",
+                                                              "Super-Elite (6)", "Super-Elite+ (7)"};
 
   // Opens on an entry; a race, type or quality with no line in its list shows no selection (-1).
   explicit CArmyInfoDlg(const CBattleArmy& entry);
@@ -36,7 +36,7 @@ class CArmyInfoDlg {
   int raceIndex = -1;
   int typeIndex = -1;
   int qualityIndex = -1;
-  int16_t fanatical = 0;   // 0..100
+  int16_t fanatical = 0;  // 0..100
   bool typeEnabled = true;
   bool qualityFocused = false;  // set when a race-fixing type moves the focus to the quality list
 

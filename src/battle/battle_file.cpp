@@ -54,11 +54,34 @@ void putList(std::string& out, const BattleArmyList& list) {
 std::array<int16_t*, 28> setupWords(CBattleSetup& s) {
   BattleSide& a = s.attacker;
   BattleSide& d = s.defender;
-  return {&s.provinceCol, &s.provinceRow, &s.frontMin, &s.frontMax, &a.leaderRace, &d.leaderRace,
-          &a.exploration, &d.exploration, &a.fanaticalFrontUnit, &d.fanaticalFrontUnit, &a.homeProvince,
-          &d.homeProvince, &s.duelChance, &a.oratory, &d.oratory, &a.phantasmChance, &a.spellLevel,
-          &d.phantasmChance, &d.spellLevel, &s.attackerDuelVictory, &d.alignment, &a.alignment, &a.tana, &d.tana,
-          &s.terrain, reinterpret_cast<int16_t*>(&s.provinceNumber), &a.dr, &d.dr};
+  return {&s.provinceCol,
+          &s.provinceRow,
+          &s.frontMin,
+          &s.frontMax,
+          &a.leaderRace,
+          &d.leaderRace,
+          &a.exploration,
+          &d.exploration,
+          &a.fanaticalFrontUnit,
+          &d.fanaticalFrontUnit,
+          &a.homeProvince,
+          &d.homeProvince,
+          &s.duelChance,
+          &a.oratory,
+          &d.oratory,
+          &a.phantasmChance,
+          &a.spellLevel,
+          &d.phantasmChance,
+          &d.spellLevel,
+          &s.attackerDuelVictory,
+          &d.alignment,
+          &a.alignment,
+          &a.tana,
+          &d.tana,
+          &s.terrain,
+          reinterpret_cast<int16_t*>(&s.provinceNumber),
+          &a.dr,
+          &d.dr};
 }
 
 class ByteReader {
@@ -129,8 +152,8 @@ bool writeFile(const std::filesystem::path& path, const std::string& bytes) {
 
 }  // namespace
 
-std::string battleFileBytes(const CBattleSetup& setup, const BattleArmyList& attackers,
-                            const BattleArmyList& defenders, int16_t gameNumber) {
+std::string battleFileBytes(const CBattleSetup& setup, const BattleArmyList& attackers, const BattleArmyList& defenders,
+                            int16_t gameNumber) {
   std::string out;
   putWord(out, kFormatWord1);
   putWord(out, kFormatWord2);

@@ -21,8 +21,8 @@ inline constexpr std::string_view kBattleFileOtherGame =
     "The file is for a different game number than is currently active";
 
 // The bytes of the battle file for this set-up, written by a document of the given game.
-std::string battleFileBytes(const CBattleSetup& setup, const BattleArmyList& attackers,
-                            const BattleArmyList& defenders, int16_t gameNumber);
+std::string battleFileBytes(const CBattleSetup& setup, const BattleArmyList& attackers, const BattleArmyList& defenders,
+                            int16_t gameNumber);
 
 // Writes the battle file at path through a temporary file beside it, so that a failure never leaves a
 // half-written file. On any failure tells the user "The specified file can't be written to" and returns false.

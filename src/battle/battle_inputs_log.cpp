@@ -21,8 +21,8 @@ std::string commanderLines(const BattleSide& side, const char* sideWord, const C
   if (side.fanaticalFrontUnit != 0) text += cformat("The %s will get one fanatical front unit.\r\n", sideWord);
   if (side.oratory != 0) text += cformat("There is a %d%% chance of oratory for the %s.\r\n", side.oratory, sideWord);
   if (side.phantasmChance != 0) {
-    text += cformat("There is a %d%% chance of a level %d phantasmal armies spell for the %s.\r\n",
-                    side.phantasmChance, side.spellLevel, sideWord);
+    text += cformat("There is a %d%% chance of a level %d phantasmal armies spell for the %s.\r\n", side.phantasmChance,
+                    side.spellLevel, sideWord);
   }
   return text;
 }

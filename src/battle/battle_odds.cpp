@@ -17,8 +17,7 @@ BattleOdds attackerOdds(int32_t trials, int32_t attackerVictories, int32_t defen
   return result;
 }
 
-ProbabilityInterval attackerProbabilityInterval(int32_t trials, int32_t attackerVictories,
-                                                int32_t defenderVictories) {
+ProbabilityInterval attackerProbabilityInterval(int32_t trials, int32_t attackerVictories, int32_t defenderVictories) {
   ProbabilityInterval interval;
   if (trials <= 0) return interval;
   const double n = trials;

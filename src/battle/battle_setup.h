@@ -10,18 +10,18 @@ namespace vorda {
 
 // One side's supreme commander and options.
 struct BattleSide {
-  std::string commander;         // the character number as typed (normally at most 3 characters)
-  int16_t leaderRace = 0;        // race code; 7 (no race) switches the foreign-race penalty off
-  int16_t exploration = 0;       // percent of provincial exploration
+  std::string commander;           // the character number as typed (normally at most 3 characters)
+  int16_t leaderRace = 0;          // race code; 7 (no race) switches the foreign-race penalty off
+  int16_t exploration = 0;         // percent of provincial exploration
   int16_t fanaticalFrontUnit = 0;  // flag: the leader gets one fanatical front unit
-  int16_t homeProvince = 0;      // flag: the battle is in this side's home province
+  int16_t homeProvince = 0;        // flag: the battle is in this side's home province
   int16_t fanaticalPosition = -1;  // working value of a trial: front position of the fanatical unit, -1 none
-  int16_t oratory = 0;           // percent chance of successful oratory
-  int16_t phantasmChance = 0;    // percent chance of a phantasmal armies spell
-  int16_t spellLevel = 0;        // that spell's level, 0..9
-  int16_t alignment = -1;        // simulator alignment list index 0..6, -1 unset
-  int16_t tana = 0;              // Tactics, or Navigation at sea, 0..9
-  int16_t dr = 0;                // Druidism, 0..9
+  int16_t oratory = 0;             // percent chance of successful oratory
+  int16_t phantasmChance = 0;      // percent chance of a phantasmal armies spell
+  int16_t spellLevel = 0;          // that spell's level, 0..9
+  int16_t alignment = -1;          // simulator alignment list index 0..6, -1 unset
+  int16_t tana = 0;                // Tactics, or Navigation at sea, 0..9
+  int16_t dr = 0;                  // Druidism, 0..9
 };
 
 struct CBattleSetup {

@@ -296,9 +296,8 @@ uint16_t clockSeed() { return static_cast<uint16_t>(std::time(nullptr) & 0xFFFF)
 
 }  // namespace
 
-std::optional<BattleOutcome> SimulateBattle(CBattleSetup& setup, BattleArmyList& attackers,
-                                            BattleArmyList& defenders, const CVordaDoc& doc,
-                                            const SimulationOptions& options) {
+std::optional<BattleOutcome> SimulateBattle(CBattleSetup& setup, BattleArmyList& attackers, BattleArmyList& defenders,
+                                            const CVordaDoc& doc, const SimulationOptions& options) {
   if (setup.terrain == kNoTerrain || attackers.count <= 0 || defenders.count <= 0 || options.trials < 1) {
     return std::nullopt;
   }

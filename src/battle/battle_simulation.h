@@ -29,8 +29,7 @@ struct BattleOutcome {
 // Fights the battle. Refuses (no outcome; the caller beeps) when the terrain is No Terrain, either list is empty or
 // trials is below 1. Overwrites the working fields of every army and both sides' fanatical positions. The document
 // gives the special abilities of the Tactics and Navigation levels.
-std::optional<BattleOutcome> SimulateBattle(CBattleSetup& setup, BattleArmyList& attackers,
-                                            BattleArmyList& defenders, const CVordaDoc& doc,
-                                            const SimulationOptions& options = {});
+std::optional<BattleOutcome> SimulateBattle(CBattleSetup& setup, BattleArmyList& attackers, BattleArmyList& defenders,
+                                            const CVordaDoc& doc, const SimulationOptions& options = {});
 
 }  // namespace vorda

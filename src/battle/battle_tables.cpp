@@ -1,6 +1,7 @@
 #include "battle/battle_tables.h"
 
 #include <array>
+#include <initializer_list>
 
 namespace vorda {
 
@@ -9,44 +10,48 @@ namespace {
 using namespace battle;
 
 constexpr uint8_t terrainBit(int t) { return static_cast<uint8_t>(1U << t); }
-constexpr uint32_t typeBit(int t) { return uint32_t{1} << t; }
 
-constexpr uint8_t P = terrainBit(kPlains);
-constexpr uint8_t De = terrainBit(kDesert);
-constexpr uint8_t J = terrainBit(kJungle);
-constexpr uint8_t F = terrainBit(kForest);
-constexpr uint8_t M = terrainBit(kMountain);
-constexpr uint8_t S = terrainBit(kSea);
+constexpr uint8_t terrains(std::initializer_list<int> list) {
+  uint8_t set = 0;
+  for (int t : list) set = static_cast<uint8_t>(set | terrainBit(t));
+  return set;
+}
+
+constexpr uint32_t types(std::initializer_list<int> list) {
+  uint32_t set = 0;
+  for (int t : list) set |= uint32_t{1} << t;
+  return set;
+}
 
 // Elephants, Camels, Wargs, Dragons and Weres also counter every kind of cavalry.
-constexpr uint32_t kCavalryCounters =
-    typeBit(kElephants) | typeBit(kCamels) | typeBit(kWargs) | typeBit(kDragons) | typeBit(kWeres);
+constexpr uint32_t kCavalryCounters = types({kElephants, kCamels, kWargs, kDragons, kWeres});
 
 // Garrison's base is 1 here; a defending garrison is worth 3 (the simulation adds it). Elephants' 1 is used for the
 // ordering key only: their strength draws 2..5 in every fight.
 constexpr std::array<ArmyTypeTraits, kArmyTypeCount> kArmyTypes{{
-    {1, 0, 0, typeBit(kDinosaurs)},                                                // Garrison
-    {2, static_cast<uint8_t>(F | J), 0, 0},                                        // Bowmen
-    {2, static_cast<uint8_t>(F | M), 0, 0},                                        // Axemen
-    {3, P, static_cast<uint8_t>(J | F | S), typeBit(kLegion)},                     // Phalanx
-    {3, 0, S, typeBit(kHvyCav)},                                                   // Legion
-    {2, static_cast<uint8_t>(P | De), 0, typeBit(kChariots) | kCavalryCounters},   // Lt Cav
-    {4, P, static_cast<uint8_t>(J | F | M | S), typeBit(kChariots) | kCavalryCounters},  // Hvy Cav
-    {3, static_cast<uint8_t>(P | De), static_cast<uint8_t>(J | F | M | S),
-     typeBit(kElephants) | kCavalryCounters},                                      // Chariots
-    {1, J, static_cast<uint8_t>(F | M | S), 0},                                    // Elephants
-    {2, De, static_cast<uint8_t>(J | F | S), 0},                                   // Camels
-    {3, F, S, typeBit(kEagles)},                                                   // Wargs
-    {6, 0, 0, typeBit(kBowmen)},                                                   // Dragons
-    {4, M, static_cast<uint8_t>(J | F), typeBit(kBowmen)},                         // Eagles
-    {5, S, static_cast<uint8_t>(P | De | J | F | M), typeBit(kMermen)},            // League
-    {3, S, static_cast<uint8_t>(P | De | J | F | M), 0},                           // Fleet
-    {0, 0, 0, 0},                                                                  // None
-    {2, static_cast<uint8_t>(S | J), static_cast<uint8_t>(De | M), typeBit(kBowmen)},  // Mermen
-    {6, static_cast<uint8_t>(J | F), static_cast<uint8_t>(De | S), typeBit(kAxemen) | typeBit(kDragons)},  // Ents
-    {5, M, S, typeBit(kAxemen)},                                                   // Trolls
-    {3, static_cast<uint8_t>(F | M), S, 0},                                        // Weres
-    {5, 0, 0, typeBit(kPhalanx)},                                                  // Dinosaurs
+    {1, 0, 0, types({kDinosaurs})},                                                         // Garrison
+    {2, terrains({kForest, kJungle}), 0, 0},                                                // Bowmen
+    {2, terrains({kForest, kMountain}), 0, 0},                                              // Axemen
+    {3, terrains({kPlains}), terrains({kJungle, kForest, kSea}), types({kLegion})},         // Phalanx
+    {3, 0, terrains({kSea}), types({kHvyCav})},                                             // Legion
+    {2, terrains({kPlains, kDesert}), 0, types({kChariots, kDragons}) | kCavalryCounters},  // Lt Cav
+    {4, terrains({kPlains}), terrains({kJungle, kForest, kMountain, kSea}),
+     types({kChariots, kDragons}) | kCavalryCounters},  // Hvy Cav
+    {3, terrains({kPlains, kDesert}), terrains({kJungle, kForest, kMountain, kSea}),
+     types({kElephants, kDragons}) | kCavalryCounters},                                                  // Chariots
+    {1, terrains({kJungle}), terrains({kForest, kMountain, kSea}), 0},                                   // Elephants
+    {2, terrains({kDesert}), terrains({kJungle, kForest, kSea}), 0},                                     // Camels
+    {3, terrains({kForest}), terrains({kSea}), types({kEagles})},                                        // Wargs
+    {6, 0, 0, types({kBowmen})},                                                                         // Dragons
+    {4, terrains({kMountain}), terrains({kJungle, kForest}), types({kBowmen})},                          // Eagles
+    {5, terrains({kSea}), terrains({kPlains, kDesert, kJungle, kForest, kMountain}), types({kMermen})},  // League
+    {3, terrains({kSea}), terrains({kPlains, kDesert, kJungle, kForest, kMountain}), 0},                 // Fleet
+    {0, 0, 0, 0},                                                                                        // None
+    {2, terrains({kSea, kJungle}), terrains({kDesert, kMountain}), types({kBowmen})},                    // Mermen
+    {6, terrains({kJungle, kForest}), terrains({kDesert, kSea}), types({kAxemen, kDragons})},            // Ents
+    {5, terrains({kMountain}), terrains({kSea}), types({kAxemen})},                                      // Trolls
+    {3, terrains({kForest, kMountain}), terrains({kSea}), 0},                                            // Weres
+    {5, 0, 0, types({kPhalanx})},                                                                        // Dinosaurs
 }};
 
 constexpr ArmyTypeTraits kNoTraits{0, 0, 0, 0};
@@ -55,12 +60,11 @@ constexpr std::array<int16_t, kRaceCount> kDruidismNeeded{1, 1, 1, 1, 4, 3, 2, 0
 
 constexpr std::array<FrontRange, 6> kDefaultFront{{{5, 10}, {5, 10}, {3, 6}, {3, 6}, {1, 3}, {5, 10}}};
 
-constexpr const char* kSimAlignmentNames[kSimAlignmentCount] = {"Divine", "Good",  "Druidic", "Neutral",
+constexpr const char* kSimAlignmentNames[kSimAlignmentCount] = {"Divine", "Good", "Druidic", "Neutral",
                                                                 "Pagan",  "Evil", "Undead"};
 
-constexpr const char* kQualityNames[kBattleQualityCount] = {"Depleted", "Green",       "Average",      "Veteran",
-                                                      "Crack",    "Elite",       "Super-Elite",  "Super-Elite+",
-                                                      "Super-Elite++"};
+constexpr const char* kQualityNames[kBattleQualityCount] = {
+    "Depleted", "Green", "Average", "Veteran", "Crack", "Elite", "Super-Elite", "Super-Elite+", "Super-Elite++"};
 
 }  // namespace
 
@@ -79,11 +83,16 @@ int16_t druidismNeeded(int race) {
 int16_t favouredArmyType(int race) {
   using namespace battle;
   switch (race) {
-    case kHuman: return kLegion;
-    case kElf: return kBowmen;
-    case kDwarf: return kAxemen;
-    case kOrc: return kPhalanx;
-    default: return -1;
+    case kHuman:
+      return kLegion;
+    case kElf:
+      return kBowmen;
+    case kDwarf:
+      return kAxemen;
+    case kOrc:
+      return kPhalanx;
+    default:
+      return -1;
   }
 }
 
@@ -95,10 +104,14 @@ bool defaultFront(int terrain, FrontRange& front) {
 
 int fanaticismChance(int simAlignment) {
   switch (simAlignment) {
-    case 0: return 50;  // Divine
-    case 1: return 40;  // Good
-    case 5: return 25;  // Evil
-    default: return 0;
+    case 0:
+      return 50;  // Divine
+    case 1:
+      return 40;  // Good
+    case 5:
+      return 25;  // Evil
+    default:
+      return 0;
   }
 }
 
@@ -113,7 +126,8 @@ double abilityBonus(int abilityCode) {
     case 2:   // Tactical +20%
     case 14:  // Naval +20%
       return 0.20;
-    default: return 0.0;
+    default:
+      return 0.0;
   }
 }
 

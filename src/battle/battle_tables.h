@@ -12,15 +12,7 @@ namespace vorda {
 // The codes the battle model tests by name.
 namespace battle {
 
-enum Terrain : int16_t {
-  kPlains = 0,
-  kDesert = 1,
-  kJungle = 2,
-  kForest = 3,
-  kMountain = 4,
-  kSea = 5,
-  kNoTerrain = 6
-};
+enum Terrain : int16_t { kPlains = 0, kDesert = 1, kJungle = 2, kForest = 3, kMountain = 4, kSea = 5, kNoTerrain = 6 };
 
 enum ArmyType : int16_t {
   kGarrison = 0,
@@ -70,7 +62,7 @@ struct ArmyTypeTraits {
   int16_t baseValue;
   uint8_t favouredTerrains;  // bit n = terrain n
   uint8_t hamperingTerrains;
-  uint32_t counteredBy;      // bit n = army type n
+  uint32_t counteredBy;  // bit n = army type n
 };
 
 // The traits of an army type; a type outside 0..20 is worth nothing and has no terrains or counters.

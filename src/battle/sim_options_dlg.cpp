@@ -23,8 +23,7 @@ void CSimOptionsDlg::store(CBattleSetup& setup) const {
   BattleSide& own = sideOf(setup, side);
   own.leaderRace = static_cast<int16_t>(leaderRaceIndex);
   setup.duelChance = duelChance;
-  setup.attackerDuelVictory =
-      side == Side::Attacker ? victoryChance : static_cast<int16_t>(100 - victoryChance);
+  setup.attackerDuelVictory = side == Side::Attacker ? victoryChance : static_cast<int16_t>(100 - victoryChance);
   own.phantasmChance = phantasmChance;
   own.spellLevel = spellLevel;
   own.exploration = exploration;

@@ -175,8 +175,8 @@ TEST_F(AttackSim, CommanderLookUp) {
 }
 
 TEST_F(AttackSim, CharacterAlignmentsBecomeSimulatorAlignments) {
-  const int16_t expected[] = {kSimDivine, kSimGood, kSimDruidic, kSimNeutral, kSimPagan, kSimEvil,
-                              kSimPagan,  kSimUndead, kSimPagan, kSimPagan, kSimPagan};
+  const int16_t expected[] = {kSimDivine, kSimGood,   kSimDruidic, kSimNeutral, kSimPagan, kSimEvil,
+                              kSimPagan,  kSimUndead, kSimPagan,   kSimPagan,   kSimPagan};
   for (int16_t align = 0; align <= 10; ++align) {
     doc->charAlign[kGalen] = align;
     dlg.commanderChanged(Side::Defender, "17");

@@ -81,16 +81,16 @@ struct Example {
 };
 
 const char* const kExampleHex =
-    "01 00 00 10 0c 00"                                            // format words, game 12
-    " 02 31 32 03 32 35 34"                                        // "12", "254"
+    "01 00 00 10 0c 00"                                             // format words, game 12
+    " 02 31 32 03 32 35 34"                                         // "12", "254"
     " 0b 00 02 00 03 00 06 00 01 00 03 00 28 00 64 00 01 00 00 00"  // words 1..10
     " 01 00 00 00 1e 00 19 00 05 00 32 00 03 00 0a 00 02 00 46 00"  // words 11..20
     " 05 00 01 00 04 00 00 00 03 00 b3 04 02 00 01 00"              // words 21..28
     " 04 00 01 00 01 00 03 00 00 00 00 00 04 00 02 00 19 00"        // attackers
     " 02 00 02 00 04 00 00 00 04 00 0b 00 05 00 00 00"
-    " 03 00 03 00 03 00 02 00 00 00 00 00 00 00 02 00 00 00"        // defenders
+    " 03 00 03 00 03 00 02 00 00 00 00 00 00 00 02 00 00 00"  // defenders
     " 06 00 0d 00 08 00 64 00"
-    " 4f 53 49 52";                                                 // "OSIR"
+    " 4f 53 49 52";  // "OSIR"
 
 void expectSameSetUp(const CBattleSetup& a, const CBattleSetup& b) {
   EXPECT_EQ(battleFileBytes(a, {}, {}, 0), battleFileBytes(b, {}, {}, 0));
@@ -203,16 +203,11 @@ TEST_F(BattleFile, RefusalsLeaveTheSetUpUnchanged) {
   // Offsets: 0 format words, 4 game number, 13 the 28 words, 69 attacker count, 71 the first attacker entry,
   // 103 defender count.
   const Case cases[] = {
-      {"first word 2", 0, "02 00", kBattleFileWrongFormat},
-      {"second word", 2, "00 00", kBattleFileWrongFormat},
-      {"other game", 4, "0d 00", kBattleFileOtherGame},
-      {"33 attackers", 69, "21 00", kBattleFileWrongFormat},
-      {"negative count", 69, "ff ff", kBattleFileWrongFormat},
-      {"33 defenders", 103, "21 00", kBattleFileWrongFormat},
-      {"race 13", 71, "0d 00", kBattleFileWrongFormat},
-      {"negative race", 71, "ff ff", kBattleFileWrongFormat},
-      {"type 21", 73, "15 00", kBattleFileWrongFormat},
-      {"quality 9", 75, "09 00", kBattleFileWrongFormat},
+      {"first word 2", 0, "02 00", kBattleFileWrongFormat},    {"second word", 2, "00 00", kBattleFileWrongFormat},
+      {"other game", 4, "0d 00", kBattleFileOtherGame},        {"33 attackers", 69, "21 00", kBattleFileWrongFormat},
+      {"negative count", 69, "ff ff", kBattleFileWrongFormat}, {"33 defenders", 103, "21 00", kBattleFileWrongFormat},
+      {"race 13", 71, "0d 00", kBattleFileWrongFormat},        {"negative race", 71, "ff ff", kBattleFileWrongFormat},
+      {"type 21", 73, "15 00", kBattleFileWrongFormat},        {"quality 9", 75, "09 00", kBattleFileWrongFormat},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -303,7 +303,7 @@ TEST_F(Simulation, FrontRangeIsHeldToFifteenAndOrdered) {
   ASSERT_TRUE(run());
   EXPECT_FLOAT_EQ(attackerStrength(14), 8.0F);
   EXPECT_FLOAT_EQ(attackerStrength(15), 4.0F);  // the sixteenth stands in rank 1
-  EXPECT_EQ(setup.frontMin, 40);  // the stored values stay as they were
+  EXPECT_EQ(setup.frontMin, 40);                // the stored values stay as they were
 }
 
 TEST_F(Simulation, FanaticalFrontUnitPositionIsDrawnInsideTheFront) {
@@ -326,7 +326,8 @@ TEST_F(Simulation, CertainVictoryAndCertainDefeat) {
   setup.attacker.homeProvince = 1;
   std::optional<BattleOutcome> outcome = run(1000);
   ASSERT_TRUE(outcome);
-  EXPECT_EQ(outcome->text.substr(0, outcome->text.find('\r')), "Probabilty of attacker victory: 100%  (100.00 to 1 odds)");
+  EXPECT_EQ(outcome->text.substr(0, outcome->text.find('\r')),
+            "Probabilty of attacker victory: 100%  (100.00 to 1 odds)");
 
   setup.attacker.homeProvince = 0;
   std::swap(attackers, defenders);
