@@ -55,9 +55,8 @@ bool isBorderEdge(const CVordaDoc& doc, int borderType, int col, int row, int ed
     case BorderType::SeaAndLand:
       return seaAndLand(doc, col, row, n);
     case BorderType::AlliesAndEnemies:
-      return ownerBorder(doc, col, row, n, [&](int a, int b) {
-        return a > 32 || b > 32 || doc.kingdomGroup[a] != doc.kingdomGroup[b];
-      });
+      return ownerBorder(doc, col, row, n,
+                         [&](int a, int b) { return a > 32 || b > 32 || doc.kingdomGroup[a] != doc.kingdomGroup[b]; });
     case BorderType::Kingdoms:
       return ownerBorder(doc, col, row, n, [](int a, int b) { return a != b; });
     default:

@@ -8,13 +8,20 @@ namespace {
 
 constexpr Rgb colourOf(char code) {
   switch (code) {
-    case 'G': return {0, 191, 0};
-    case 'R': return {255, 0, 0};
-    case 'K': return {0, 0, 0};
-    case 'y': return {191, 191, 0};
-    case 'Y': return {255, 255, 0};
-    case 'C': return {0, 191, 191};
-    default: return kWhite;
+    case 'G':
+      return {0, 191, 0};
+    case 'R':
+      return {255, 0, 0};
+    case 'K':
+      return {0, 0, 0};
+    case 'y':
+      return {191, 191, 0};
+    case 'Y':
+      return {255, 255, 0};
+    case 'C':
+      return {0, 191, 191};
+    default:
+      return kWhite;
   }
 }
 

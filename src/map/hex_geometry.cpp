@@ -43,12 +43,14 @@ HexCorners HexLayout::corners(int col, int row) const {
   if (col < first_) x += mapColumns_ * s;  // a wrapped column goes to the right of the others
   x += margin_;
   const int y = ((row - firstRow_) * h * 3) / 4 + h / 4;
-  return {Point{x, y},         Point{x + s / 2, y - h / 4}, Point{x + s, y},
-          Point{x + s, y + h / 2}, Point{x + s / 2, y + 3 * h / 4}, Point{x, y + h / 2}};
+  return {Point{x, y},
+          Point{x + s / 2, y - h / 4},
+          Point{x + s, y},
+          Point{x + s, y + h / 2},
+          Point{x + s / 2, y + 3 * h / 4},
+          Point{x, y + h / 2}};
 }
 
-Rect HexLayout::bounds(const HexCorners& p) const {
-  return {p[0].x, p[1].y, p[0].x + size_.width + 1, p[4].y + 1};
-}
+Rect HexLayout::bounds(const HexCorners& p) const { return {p[0].x, p[1].y, p[0].x + size_.width + 1, p[4].y + 1}; }
 
 }  // namespace vorda

@@ -64,8 +64,7 @@ MapHit examineLine(Canvas& measure, const MapView& view, const std::string& line
   }
 }
 
-MapHit classify(Canvas& measure, const CVordaDoc& doc, const MapView& view, const HexCorners& p, Point q,
-                MapHit hit) {
+MapHit classify(Canvas& measure, const CVordaDoc& doc, const MapView& view, const HexCorners& p, Point q, MapHit hit) {
   if (q.y - p[1].y <= kTopStripHeight) return {hit.col, hit.row, kHitTopStrip, 0};
   const int l = view.labelHeight;
   const int m = 3 * l / 4;

@@ -10,7 +10,7 @@
 namespace vorda {
 
 struct LabelMarks {
-  bool invertWhole = false;  // the selected province's number
+  bool invertWhole = false;               // the selected province's number
   int highlightCharacter = kNoCharacter;  // whose "L", "H" or "h" piece is inverted; 254 = none
 };
 

@@ -1,5 +1,7 @@
 #include "map/map_drawing.h"
 
+#include <utility>
+
 #include "core/document_queries.h"
 #include "map/borders.h"
 #include "map/contents_text.h"
@@ -13,9 +15,9 @@ namespace vorda {
 
 namespace {
 
-const Pen kOutlinePen{PenStyle::Solid, 1, kBlack};
-const Pen kDottedPen{PenStyle::Dotted, 1, kBlack};
-const Brush kBlackBrush{BrushStyle::Solid, kBlack, nullptr};
+constexpr Pen kOutlinePen{PenStyle::Solid, 1, kBlack};
+constexpr Pen kDottedPen{PenStyle::Dotted, 1, kBlack};
+constexpr Brush kBlackBrush{BrushStyle::Solid, kBlack, nullptr};
 
 // What one drawing pass keeps for every hexagon.
 struct Pass {
@@ -65,9 +67,7 @@ void drawKnownHexagon(const Pass& pass, const HexCorners& p, int col, int row) {
   drawBorders(pass, p, col, row);
 }
 
-LabelMarks textMarks(const Pass& pass) {
-  return {false, pass.printer ? kNoCharacter : pass.view.routeCharacter};
-}
+LabelMarks textMarks(const Pass& pass) { return {false, pass.printer ? kNoCharacter : pass.view.routeCharacter}; }
 
 // Inverted when it is the selected province and no character is highlighted.
 void drawNumberLabel(const Pass& pass, const HexCorners& p, int col, int row, int y1) {
@@ -164,8 +164,17 @@ void drawMap(Canvas& canvas, const CVordaDoc& doc, const MapView& view, const Ma
   const Font large{"Arial", size.labelHeight};
   const Font small{printer ? "Arial" : "Small Fonts", size.labelHeight * 3 / 4};
   const int borderWidth = printer && !options.thinBorders ? 5 : 3;
-  const Pass pass{canvas, doc, view, options, layout, printer, large, small,
-                  textHeightOf(canvas, large), textHeightOf(canvas, small), Pen{PenStyle::Solid, borderWidth, kBlack}};
+  const Pass pass{canvas,
+                  doc,
+                  view,
+                  options,
+                  layout,
+                  printer,
+                  large,
+                  small,
+                  textHeightOf(canvas, large),
+                  textHeightOf(canvas, small),
+                  Pen{PenStyle::Solid, borderWidth, kBlack}};
   canvas.setOpaqueBackground(true);
   canvas.setBrushOrigin({7 - scroll.x % 8, 7 - scroll.y % 8});
   for (int i = 0; i < layout.columnCount(); ++i) {

@@ -132,14 +132,29 @@ void MapInteraction::rightButtonUp(const MapMouse& mouse) {
   state_.targetNumber = static_cast<int16_t>(h->token);
   const Point corner{mouse.screen.x - 5, mouse.screen.y - 5};
   switch (cursor.value_or(0)) {
-    case kCursorPop: window_.openPopup(MapPopup::Pop, corner); break;
-    case kCursorCharacter: window_.openPopup(MapPopup::Character, corner); break;
-    case kCursorSameProvince: window_.openPopup(MapPopup::SameProvince, corner); break;
-    case kCursorCastSpell: window_.openPopup(MapPopup::CastSpell, corner); break;
-    case kCursorFeature: window_.openPopup(MapPopup::Feature, corner); break;
-    case kCursorMove: window_.giveMoveOrder(); break;
-    case kCursorRaceLine: window_.giveRaceLineOrder(); break;
-    default: break;
+    case kCursorPop:
+      window_.openPopup(MapPopup::Pop, corner);
+      break;
+    case kCursorCharacter:
+      window_.openPopup(MapPopup::Character, corner);
+      break;
+    case kCursorSameProvince:
+      window_.openPopup(MapPopup::SameProvince, corner);
+      break;
+    case kCursorCastSpell:
+      window_.openPopup(MapPopup::CastSpell, corner);
+      break;
+    case kCursorFeature:
+      window_.openPopup(MapPopup::Feature, corner);
+      break;
+    case kCursorMove:
+      window_.giveMoveOrder();
+      break;
+    case kCursorRaceLine:
+      window_.giveRaceLineOrder();
+      break;
+    default:
+      break;
   }
 }
 
@@ -149,15 +164,24 @@ void MapInteraction::keyDown(MapKey key, bool ctrl) {
 
 std::optional<MapScroll> scrollForKey(MapKey key, bool ctrl) {
   switch (key) {
-    case MapKey::PageUp: return MapScroll::PageUp;
-    case MapKey::PageDown: return MapScroll::PageDown;
-    case MapKey::Home: return ctrl ? MapScroll::Top : MapScroll::LeftEnd;
-    case MapKey::End: return ctrl ? MapScroll::Bottom : MapScroll::RightEnd;
-    case MapKey::Left: return MapScroll::LineLeft;
-    case MapKey::Right: return MapScroll::LineRight;
-    case MapKey::Up: return MapScroll::LineUp;
-    case MapKey::Down: return MapScroll::LineDown;
-    case MapKey::Other: break;
+    case MapKey::PageUp:
+      return MapScroll::PageUp;
+    case MapKey::PageDown:
+      return MapScroll::PageDown;
+    case MapKey::Home:
+      return ctrl ? MapScroll::Top : MapScroll::LeftEnd;
+    case MapKey::End:
+      return ctrl ? MapScroll::Bottom : MapScroll::RightEnd;
+    case MapKey::Left:
+      return MapScroll::LineLeft;
+    case MapKey::Right:
+      return MapScroll::LineRight;
+    case MapKey::Up:
+      return MapScroll::LineUp;
+    case MapKey::Down:
+      return MapScroll::LineDown;
+    case MapKey::Other:
+      break;
   }
   return std::nullopt;
 }

@@ -8,13 +8,38 @@ namespace vorda {
 namespace {
 
 enum Order : int16_t {
-  kMove = 0, kExplore = 1, kSearch = 2, kDisband = 4, kHire = 5, kFire = 6, kLeave = 7, kPickUp = 8, kCast = 9,
-  kUse = 10, kEncounter = 11, kPractice = 12, kSpy = 13, kGive = 14, kDefend = 15, kPursue = 16, kTrail = 17,
+  kMove = 0,
+  kExplore = 1,
+  kSearch = 2,
+  kDisband = 4,
+  kHire = 5,
+  kFire = 6,
+  kLeave = 7,
+  kPickUp = 8,
+  kCast = 9,
+  kUse = 10,
+  kEncounter = 11,
+  kPractice = 12,
+  kSpy = 13,
+  kGive = 14,
+  kDefend = 15,
+  kPursue = 16,
+  kTrail = 17,
 };
 
 enum Spell : int16_t {
-  kPartSea = 1, kBless = 2, kSkeletalArmy = 4, kKillEnemy = 5, kPlague = 6, kFlood = 8, kTornado = 9,
-  kEarthquake = 10, kOratory = 13, kClairvoyance = 14, kPhantasmalArmies = 17, kHideFeature = 18,
+  kPartSea = 1,
+  kBless = 2,
+  kSkeletalArmy = 4,
+  kKillEnemy = 5,
+  kPlague = 6,
+  kFlood = 8,
+  kTornado = 9,
+  kEarthquake = 10,
+  kOratory = 13,
+  kClairvoyance = 14,
+  kPhantasmalArmies = 17,
+  kHideFeature = 18,
 };
 
 // Replaces the phase's order; the list and the nested record of the old one go with it.
@@ -35,9 +60,7 @@ class CommandRun {
     initialiseOrders(doc, *t.record, t.character);
   }
 
-  int16_t province() const {
-    return static_cast<int16_t>(t_.targetCol * doc_.provinceCodeBase + t_.targetRow);
-  }
+  int16_t province() const { return static_cast<int16_t>(t_.targetCol * doc_.provinceCodeBase + t_.targetRow); }
   int16_t object() const { return static_cast<int16_t>(t_.targetNumber & 0xFF); }
 
   void direct(int16_t action, int16_t target, int16_t detail) {
@@ -75,45 +98,111 @@ class CommandRun {
 
 bool runSpell(CommandRun& run, int command) {
   switch (command) {
-    case kCmdBless: run.direct(kCast, kBless, run.province()); return true;
-    case kCmdPartSea: run.direct(kCast, kPartSea, run.province()); return true;
-    case kCmdFlood: run.direct(kCast, kFlood, run.province()); return true;
-    case kCmdTornado: run.direct(kCast, kTornado, run.province()); return true;
-    case kCmdEarthquake: run.direct(kCast, kEarthquake, run.province()); return true;
-    case kCmdSkeletalArmy: run.direct(kCast, kSkeletalArmy, run.province()); return true;
-    case kCmdPlague: run.direct(kCast, kPlague, run.province()); return true;
-    case kCmdIllusoryTerrain: run.dialog(kCast, kSpellIllusoryTerrain, run.province()); return true;
-    case kCmdOratory: run.direct(kCast, kOratory, run.object()); return true;
-    case kCmdClairvoyance: run.direct(kCast, kClairvoyance, run.object()); return true;
-    case kCmdPhantasmalArmies: run.direct(kCast, kPhantasmalArmies, run.object()); return true;
-    case kCmdKillEnemy: run.direct(kCast, kKillEnemy, run.object()); return true;
-    case kCmdHideFeature: run.direct(kCast, kHideFeature, run.object()); return true;
-    case kCmdResurrection: run.castBringingCharacter(kSpellResurrection); return true;
-    case kCmdCharm: run.castBringingCharacter(kSpellCharm); return true;
-    default: return false;
+    case kCmdBless:
+      run.direct(kCast, kBless, run.province());
+      return true;
+    case kCmdPartSea:
+      run.direct(kCast, kPartSea, run.province());
+      return true;
+    case kCmdFlood:
+      run.direct(kCast, kFlood, run.province());
+      return true;
+    case kCmdTornado:
+      run.direct(kCast, kTornado, run.province());
+      return true;
+    case kCmdEarthquake:
+      run.direct(kCast, kEarthquake, run.province());
+      return true;
+    case kCmdSkeletalArmy:
+      run.direct(kCast, kSkeletalArmy, run.province());
+      return true;
+    case kCmdPlague:
+      run.direct(kCast, kPlague, run.province());
+      return true;
+    case kCmdIllusoryTerrain:
+      run.dialog(kCast, kSpellIllusoryTerrain, run.province());
+      return true;
+    case kCmdOratory:
+      run.direct(kCast, kOratory, run.object());
+      return true;
+    case kCmdClairvoyance:
+      run.direct(kCast, kClairvoyance, run.object());
+      return true;
+    case kCmdPhantasmalArmies:
+      run.direct(kCast, kPhantasmalArmies, run.object());
+      return true;
+    case kCmdKillEnemy:
+      run.direct(kCast, kKillEnemy, run.object());
+      return true;
+    case kCmdHideFeature:
+      run.direct(kCast, kHideFeature, run.object());
+      return true;
+    case kCmdResurrection:
+      run.castBringingCharacter(kSpellResurrection);
+      return true;
+    case kCmdCharm:
+      run.castBringingCharacter(kSpellCharm);
+      return true;
+    default:
+      return false;
   }
 }
 
 bool runOther(CommandRun& run, int command) {
   switch (command) {
-    case kCmdMove: run.direct(kMove, run.province(), 0); return true;
-    case kCmdExplore: run.direct(kExplore, run.province(), 0); return true;
-    case kCmdSpy: run.direct(kSpy, run.province(), 0); return true;
-    case kCmdDefend: run.direct(kDefend, run.province(), 0); return true;
-    case kCmdTrail: run.direct(kTrail, run.object(), 0); return true;
-    case kCmdSearch: run.dialog(kSearch, run.object(), 0); return true;
-    case kCmdPursue: run.dialog(kPursue, run.object(), 0); return true;
-    case kCmdEncounter: run.dialog(kEncounter, run.object(), 0); return true;
-    case kCmdFire: run.dialog(kFire, run.object(), 0); return true;
-    case kCmdHire: run.dialog(kHire, run.object(), 2); return true;
-    case kCmdGive: run.dialog(kGive, 0, run.object()); return true;
-    case kCmdLeaveArmies: run.dialog(kLeave, 0, run.object()); return true;
-    case kCmdDisbandArmies: run.dialog(kDisband, 0, run.object()); return true;
-    case kCmdPickUpArmies: run.dialog(kPickUp, 0, 0); return true;
-    case kCmdUseMagicItem: run.dialog(kUse, 0, 0); return true;
-    case kCmdSpecialPlan: run.specialPlanDialog(); return true;
-    case kCmdOther: run.phaseDialog(); return true;
-    default: return false;
+    case kCmdMove:
+      run.direct(kMove, run.province(), 0);
+      return true;
+    case kCmdExplore:
+      run.direct(kExplore, run.province(), 0);
+      return true;
+    case kCmdSpy:
+      run.direct(kSpy, run.province(), 0);
+      return true;
+    case kCmdDefend:
+      run.direct(kDefend, run.province(), 0);
+      return true;
+    case kCmdTrail:
+      run.direct(kTrail, run.object(), 0);
+      return true;
+    case kCmdSearch:
+      run.dialog(kSearch, run.object(), 0);
+      return true;
+    case kCmdPursue:
+      run.dialog(kPursue, run.object(), 0);
+      return true;
+    case kCmdEncounter:
+      run.dialog(kEncounter, run.object(), 0);
+      return true;
+    case kCmdFire:
+      run.dialog(kFire, run.object(), 0);
+      return true;
+    case kCmdHire:
+      run.dialog(kHire, run.object(), 2);
+      return true;
+    case kCmdGive:
+      run.dialog(kGive, 0, run.object());
+      return true;
+    case kCmdLeaveArmies:
+      run.dialog(kLeave, 0, run.object());
+      return true;
+    case kCmdDisbandArmies:
+      run.dialog(kDisband, 0, run.object());
+      return true;
+    case kCmdPickUpArmies:
+      run.dialog(kPickUp, 0, 0);
+      return true;
+    case kCmdUseMagicItem:
+      run.dialog(kUse, 0, 0);
+      return true;
+    case kCmdSpecialPlan:
+      run.specialPlanDialog();
+      return true;
+    case kCmdOther:
+      run.phaseDialog();
+      return true;
+    default:
+      return false;
   }
 }
 

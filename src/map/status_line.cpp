@@ -11,8 +11,17 @@ namespace vorda {
 namespace {
 
 enum Order {
-  kMove = 0, kExplore = 1, kRecruit = 3, kDisband = 4, kLeave = 7, kPickUp = 8, kCast = 9, kUse = 10,
-  kPractice = 12, kSpy = 13, kDefend = 15,
+  kMove = 0,
+  kExplore = 1,
+  kRecruit = 3,
+  kDisband = 4,
+  kLeave = 7,
+  kPickUp = 8,
+  kCast = 9,
+  kUse = 10,
+  kPractice = 12,
+  kSpy = 13,
+  kDefend = 15,
 };
 
 constexpr int kGarrisonCommander = 255;
@@ -72,8 +81,8 @@ std::string argumentText(const CVordaDoc& doc, int code, int target, int detail)
 std::string phaseShortText(const CVordaDoc& doc, const CharacterOrders& record, int phase) {
   const int code = record.action[static_cast<size_t>(phase)];
   if (code == kNoOrder || code < 0 || code >= kOrderCodeCount) return "??";
-  return orderCode[code] + argumentText(doc, code, record.target[static_cast<size_t>(phase)],
-                                        record.detail[static_cast<size_t>(phase)]);
+  return orderCode[code] +
+         argumentText(doc, code, record.target[static_cast<size_t>(phase)], record.detail[static_cast<size_t>(phase)]);
 }
 
 std::string characterStatusText(const CVordaDoc& doc, int character, const CharacterOrders& record) {

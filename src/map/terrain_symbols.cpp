@@ -131,10 +131,18 @@ void drawRing(Canvas& canvas, const HexCorners& p, int terrain, bool inColor) {
     const double angle = degrees * kPi / 180.0;
     const Point c{cx + static_cast<int>(std::cos(angle) * radius), cy + static_cast<int>(std::sin(angle) * radius)};
     switch (terrain) {
-      case kDesert: desertSymbol(canvas, c, d, inColor); break;
-      case kJungle: jungleSymbol(canvas, c, d); break;
-      case kForest: forestSymbol(canvas, c, d); break;
-      default: mountainSymbol(canvas, c, d); break;
+      case kDesert:
+        desertSymbol(canvas, c, d, inColor);
+        break;
+      case kJungle:
+        jungleSymbol(canvas, c, d);
+        break;
+      case kForest:
+        forestSymbol(canvas, c, d);
+        break;
+      default:
+        mountainSymbol(canvas, c, d);
+        break;
     }
   }
 }

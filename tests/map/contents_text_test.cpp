@@ -48,9 +48,9 @@ TEST_F(ContentsText, PiecesInOrderWithKingdomsAndTags) {
   addArmy(*doc, 254, 4, 4, 0);
   addArmy(*doc, 255, 4, 4, kBowmen, 3);
   addArmy(*doc, 254, 4, 4, kBowmen, 2);
-  placeCharacter(*doc, 5, 4, 4);         // a foreign king
-  placeCharacter(*doc, 60, 4, 4, 5);     // a hero of kingdom 5
-  placeCharacter(*doc, 61, 4, 4, 5, 0);  // a dead one
+  placeCharacter(*doc, 5, 4, 4);            // a foreign king
+  placeCharacter(*doc, 60, 4, 4, 5);        // a hero of kingdom 5
+  placeCharacter(*doc, 61, 4, 4, 5, 0);     // a dead one
   placeCharacter(*doc, 62, 4, 4, kPlayer);  // serves the player but is not in his list: not shown
   addFeature(*doc, 30, 4, 4, 12);
   addFeature(*doc, 31, 4, 4, 60);

@@ -57,8 +57,8 @@ TEST(HexLayout, CornersOfTheFirstHexagonOnTheScreen) {
   view.drawEndRow = 3;
   const HexLayout layout(view, *doc, screenHexSize(view), false);
   const HexCorners p = layout.corners(0, 0);
-  const HexCorners expected = {Point{25, 29}, Point{75, 0}, Point{125, 29}, Point{125, 87}, Point{75, 116},
-                               Point{25, 87}};
+  const HexCorners expected = {Point{25, 29},  Point{75, 0},   Point{125, 29},
+                               Point{125, 87}, Point{75, 116}, Point{25, 87}};
   EXPECT_EQ(p, expected);
   EXPECT_EQ(layout.bounds(p), (Rect{25, 0, 126, 117}));
 }
@@ -128,8 +128,8 @@ TEST(HexLayout, RangeEndingBeforeItsStartWrapsThroughTheLastColumn) {
 TEST(HexSize, PrinterScalesToMultiplesOfFourButNotTheFont) {
   MapView view;
   const HexSize size = printerHexSize(view, 2.37);
-  EXPECT_EQ(size.width, 236);   // trunc(237.5) = 237 -> 236
-  EXPECT_EQ(size.height, 272);  // trunc(275.42) = 275 -> 272
+  EXPECT_EQ(size.width, 236);       // trunc(237.5) = 237 -> 236
+  EXPECT_EQ(size.height, 272);      // trunc(275.42) = 275 -> 272
   EXPECT_EQ(size.labelHeight, 33);  // trunc(33.68)
 }
 

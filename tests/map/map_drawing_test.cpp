@@ -48,8 +48,8 @@ TEST_F(MapDrawing, KnownProvinceLinesInOrderAndPlace) {
   doc->provinceArmyType[0][0] = {1, 5};
   placeMyCharacter(*doc, 12, 0, 0);
   const RecordingCanvas canvas = draw();
-  EXPECT_EQ(canvas.textStrings(), (std::vector<std::string>{"0101", "Gondal", "Prosp #40", "Grimbold", "L12",
-                                                             "Elf Bo LC"}));
+  EXPECT_EQ(canvas.textStrings(),
+            (std::vector<std::string>{"0101", "Gondal", "Prosp #40", "Grimbold", "L12", "Elf Bo LC"}));
   const auto top = [&](const char* text) { return canvas.findText(text)->at.y; };
   EXPECT_EQ(top("0101"), 10);  // 29 + 2 - 21
   EXPECT_EQ(top("Gondal"), 24);

@@ -135,11 +135,11 @@ TEST_F(MapInteractionTest, PressesThatStartNoDrag) {
   placeCharacter(*doc, 21, 0, 1, 7);  // an ally's leader merged into the document: "L21:7" on (0, 1)
   doc->myCharacters[doc->myCharacterCount++] = 21;
   setProvince(*doc, 0, 1, "Ally", 0, 7);
-  interaction.rightButtonDown(at(76, 55));  // a foreign hero
-  interaction.rightButtonDown(at(106, 55));  // a feature
-  interaction.rightButtonDown(at(75, 40));  // the province
+  interaction.rightButtonDown(at(76, 55));    // a foreign hero
+  interaction.rightButtonDown(at(106, 55));   // a feature
+  interaction.rightButtonDown(at(75, 40));    // the province
   interaction.rightButtonDown(at(118, 138));  // the ally's leader
-  interaction.rightButtonDown(at(5, 50));  // nothing
+  interaction.rightButtonDown(at(5, 50));     // nothing
   EXPECT_TRUE(window.calls.empty());
   EXPECT_FALSE(interaction.state().dragging);
   interaction.rightButtonUp(at(75, 40));

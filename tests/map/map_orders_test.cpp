@@ -7,8 +7,8 @@
 
 #include "map/map_interaction.h"
 #include "map/map_route.h"
-#include "orders/order_operations.h"
 #include "map_test_document.h"
+#include "orders/order_operations.h"
 #include "recording_canvas.h"
 
 namespace vorda {
@@ -68,12 +68,24 @@ struct DirectCase {
 
 TEST_F(MapCommands, CommandsThatSetTheOrderAtOnce) {
   const DirectCase cases[] = {
-      {kCmdMove, {0, 43, 0}},        {kCmdExplore, {1, 43, 0}},    {kCmdSpy, {13, 43, 0}},
-      {kCmdDefend, {15, 43, 0}},     {kCmdTrail, {17, 70, 0}},     {kCmdPracticeFirst, {12, 0, 0}},
-      {kCmdPracticeLast, {12, 14, 0}}, {kCmdBless, {9, 2, 43}},    {kCmdPartSea, {9, 1, 43}},
-      {kCmdFlood, {9, 8, 43}},       {kCmdTornado, {9, 9, 43}},    {kCmdEarthquake, {9, 10, 43}},
-      {kCmdSkeletalArmy, {9, 4, 43}}, {kCmdPlague, {9, 6, 43}},    {kCmdOratory, {9, 13, 70}},
-      {kCmdClairvoyance, {9, 14, 70}}, {kCmdPhantasmalArmies, {9, 17, 70}}, {kCmdKillEnemy, {9, 5, 70}},
+      {kCmdMove, {0, 43, 0}},
+      {kCmdExplore, {1, 43, 0}},
+      {kCmdSpy, {13, 43, 0}},
+      {kCmdDefend, {15, 43, 0}},
+      {kCmdTrail, {17, 70, 0}},
+      {kCmdPracticeFirst, {12, 0, 0}},
+      {kCmdPracticeLast, {12, 14, 0}},
+      {kCmdBless, {9, 2, 43}},
+      {kCmdPartSea, {9, 1, 43}},
+      {kCmdFlood, {9, 8, 43}},
+      {kCmdTornado, {9, 9, 43}},
+      {kCmdEarthquake, {9, 10, 43}},
+      {kCmdSkeletalArmy, {9, 4, 43}},
+      {kCmdPlague, {9, 6, 43}},
+      {kCmdOratory, {9, 13, 70}},
+      {kCmdClairvoyance, {9, 14, 70}},
+      {kCmdPhantasmalArmies, {9, 17, 70}},
+      {kCmdKillEnemy, {9, 5, 70}},
       {kCmdHideFeature, {9, 18, 70}},
   };
   for (const DirectCase& c : cases) {
@@ -94,12 +106,18 @@ TEST_F(MapCommands, CommandsThatOpenTheOrderDialog) {
     int command;
     const char* call;
   } cases[] = {
-      {kCmdIllusoryTerrain, "dialog 12 phase 1: 9 16 43"}, {kCmdSearch, "dialog 12 phase 1: 2 70 0"},
-      {kCmdPursue, "dialog 12 phase 1: 16 70 0"},          {kCmdEncounter, "dialog 12 phase 1: 11 70 0"},
-      {kCmdFire, "dialog 12 phase 1: 6 70 0"},             {kCmdHire, "dialog 12 phase 1: 5 70 2"},
-      {kCmdGive, "dialog 12 phase 1: 14 0 70"},            {kCmdLeaveArmies, "dialog 12 phase 1: 7 0 70"},
-      {kCmdDisbandArmies, "dialog 12 phase 1: 4 0 70"},    {kCmdPickUpArmies, "dialog 12 phase 1: 8 0 0"},
-      {kCmdUseMagicItem, "dialog 12 phase 1: 10 0 0"},     {kCmdSpecialPlan, "plan dialog 12"},
+      {kCmdIllusoryTerrain, "dialog 12 phase 1: 9 16 43"},
+      {kCmdSearch, "dialog 12 phase 1: 2 70 0"},
+      {kCmdPursue, "dialog 12 phase 1: 16 70 0"},
+      {kCmdEncounter, "dialog 12 phase 1: 11 70 0"},
+      {kCmdFire, "dialog 12 phase 1: 6 70 0"},
+      {kCmdHire, "dialog 12 phase 1: 5 70 2"},
+      {kCmdGive, "dialog 12 phase 1: 14 0 70"},
+      {kCmdLeaveArmies, "dialog 12 phase 1: 7 0 70"},
+      {kCmdDisbandArmies, "dialog 12 phase 1: 4 0 70"},
+      {kCmdPickUpArmies, "dialog 12 phase 1: 8 0 0"},
+      {kCmdUseMagicItem, "dialog 12 phase 1: 10 0 0"},
+      {kCmdSpecialPlan, "plan dialog 12"},
       {kCmdOther, "phase dialog 12 1"},
   };
   for (const auto& c : cases) {

@@ -45,9 +45,7 @@ TEST_F(MapPrinting, PagesOverlapByOneColumn) {
 
 TEST_F(MapPrinting, PageCounts) {
   options.mapScale = 1.0;
-  const struct {
-    int firstCol, endCol, pages;
-  } cases[] = {{4, 5, 1}, {0, 4, 1}, {0, 5, 2}, {0, 30, 10}, {24, 5, 4}};
+  const struct { int firstCol, endCol, pages; } cases[] = {{4, 5, 1}, {0, 4, 1}, {0, 5, 2}, {0, 30, 10}, {24, 5, 4}};
   for (const auto& c : cases) {
     area(c.firstCol, c.endCol);
     EXPECT_EQ(beginMapPrinting(options, view, *doc, {450, 2000}).pageCount, c.pages) << c.firstCol << ".." << c.endCol;

@@ -24,8 +24,9 @@ TEST(WealthLine, TaxLevelOrExactTaxWithExplorationAndOwner) {
       {"own province shows its tax", kPlayer, 50, 0, "50g #3"},
       {"foreign province shows its level", 5, 7, 0, "Rich #5"},
       {"an exactly known foreign tax is stored complemented", 5, -121, 0, "120g #5"},
-      {"exploration above 1 percent is shown", 5, 4, 40, "Prosp/40%"
-                                                            " #5"},
+      {"exploration above 1 percent is shown", 5, 4, 40,
+       "Prosp/40%"
+       " #5"},
       {"exploration of 1 percent is not", kPlayer, 12, 1, "12g #3"},
       {"own tax with exploration", kPlayer, 12, 75, "12g/75% #3"},
       {"unknown owner shows no number", 254, 0, 0, "Poor"},
@@ -64,8 +65,8 @@ struct RaceCase {
 
 TEST(RaceArmyLine, PrefixAndArmyCodes) {
   const RaceCase cases[] = {
-      {1, 1, 5, "Elf Bo LC"}, {0, 1, 5, "Bo LC"},   {3, 10, 10, "Orc WR"}, {2, 15, 15, "Dwf"},
-      {7, 15, 15, ""},        {7, 15, 2, " Ax"},    {1, 15, 3, "Elf Ph"},  {99, 40, 15, ""},
+      {1, 1, 5, "Elf Bo LC"}, {0, 1, 5, "Bo LC"}, {3, 10, 10, "Orc WR"}, {2, 15, 15, "Dwf"},
+      {7, 15, 15, ""},        {7, 15, 2, " Ax"},  {1, 15, 3, "Elf Ph"},  {99, 40, 15, ""},
   };
   for (const RaceCase& c : cases) {
     auto doc = makeMapDocument();
