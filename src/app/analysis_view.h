@@ -1,0 +1,17 @@
+#pragma once
+// CAnalysisView: the intelligence analysis of where other kingdoms' characters were last seen.
+
+#include "app/text_view.h"
+
+namespace vorda::app {
+
+class CAnalysisView : public CVordaTextView {
+  Q_OBJECT
+ public:
+  using CVordaTextView::CVordaTextView;
+
+ protected:
+  const std::vector<std::string>& documentLines() override { return doc().analysisLines; }
+};
+
+}  // namespace vorda::app

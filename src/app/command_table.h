@@ -1,0 +1,77 @@
+#pragma once
+// The program's commands: their numbers, menu texts and the prompts the status bar shows while a menu item or tool
+// bar button is highlighted.
+
+#include <span>
+#include <string_view>
+
+namespace vorda::app {
+
+enum CommandId : int {
+  kCmdNone = 0,
+  kCmdOpen = 57601,
+  kCmdClose = 57602,
+  kCmdSaveMoves = 57603,
+  kCmdPrintSetup = 57606,
+  kCmdPrint = 57607,
+  kCmdPrintPreview = 57608,
+  kCmdRecentFirst = 57616,
+  kCmdCopy = 57634,
+  kCmdNewWindow = 57648,
+  kCmdArrangeIcons = 57649,
+  kCmdCascade = 57650,
+  kCmdTile = 57651,
+  kCmdAbout = 57664,
+  kCmdExit = 57665,
+  kCmdHelpContents = 57666,
+  kCmdUsingHelp = 57667,
+  kCmdToolbar = 59392,
+  kCmdStatusBar = 59393,
+  kCmdBreakWithKings = 32769,
+  kCmdTreatWithKings = 32770,
+  kCmdMerge = 32771,
+  kCmdBatchMerge = 32779,
+  kCmdCopyTextMap = 32780,
+  kCmdShowDiscoveries = 32781,
+  kCmdShowTreasures = 32782,
+  kCmdSimulateBattle = 32783,
+  kCmdPrintoutScaling = 32784,
+  kCmdEmptyHexes = 32785,
+  kCmdBorders = 32786,
+  kCmdTags = 32787,
+  kCmdPrintArea = 32789,
+  kCmdShowHeroes = 32790,
+  kCmdLocateHero = 32791,
+  kCmdPrintInColor = 32792,
+  kCmdSetOrigin = 32793,
+  kCmdSaveAux = 32794,
+  kCmdMergeAux = 32795,
+  kCmdSpecialAbilities = 32796,
+  kCmdHeraldryDirectory = 32797,
+  kCmdCheckActions = 32798,
+  kCmdVerticalSplit = 32799,
+  kCmdHorizontalSplit = 32800,
+  kCmdLocateProvince = 32801,
+  kCmdVote = 32802,
+  kCmdSetNewAbilities = 32852,
+  kCmdAnalysisWindow = 32853,
+  kCmdRepeatAction = 32854,
+  kCmdResultsWindow = 32855,
+};
+
+struct CommandInfo {
+  CommandId id;
+  std::string_view menuText;  // with "&" before the mnemonic and "\t" before the shortcut's name
+  std::string_view prompt;
+};
+
+// Every command with a menu item, in no particular order.
+std::span<const CommandInfo> commandTable();
+const CommandInfo* findCommand(CommandId id);
+
+// The tool bar's 18 slots; kCmdNone is a separator gap.
+std::span<const CommandId> toolBarSlots();
+
+inline constexpr std::string_view kIdlePrompt = "For Help, press F1";
+
+}  // namespace vorda::app

@@ -1,0 +1,74 @@
+#include "app/document_session.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+#include "app/latin1.h"
+#include "app/turn_opening.h"
+#include "app/vorda_app.h"
+#include "core/cformat.h"
+#include "orders/moves_file_names.h"
+#include "orders/moves_writer.h"
+#include "reports/lookup_map_views.h"
+
+namespace vorda::app {
+
+class SessionMapViews final : public MapViews {
+ public:
+  explicit SessionMapViews(DocumentSession& session) : session_(session) {}
+  void showOnMap(int col, int row, int character, CharacterOrders* orders) override {
+    session_.showOnMap(col, row, character, orders);
+  }
+
+ private:
+  DocumentSession& session_;
+};
+
+DocumentSession::DocumentSession(std::unique_ptr<CVordaDoc> doc, CVordaApp& app, Host& host)
+    : doc_(std::move(doc)), app_(app), host_(host), engineViews_(std::make_unique<SessionMapViews>(*this)) {}
+
+DocumentSession::~DocumentSession() = default;
+
+QString DocumentSession::title() const { return QFileInfo(QString::fromStdString(doc_->pathName)).fileName(); }
+
+int DocumentSession::addWindow() {
+  ++windows_;
+  return ++windowsOpened_;
+}
+
+void DocumentSession::removeWindow() { --windows_; }
+
+void DocumentSession::addMapView(MapViewTarget* view) { mapViews_.push_back(view); }
+
+void DocumentSession::removeMapView(MapViewTarget* view) { std::erase(mapViews_, view); }
+
+void DocumentSession::showOnMap(int col, int row, int character, CharacterOrders* orders) {
+  for (MapViewTarget* view : mapViews_) view->showProvince(col, row, character, orders);
+}
+
+MapViews& DocumentSession::mapViews() { return *engineViews_; }
+
+bool DocumentSession::saveMoves() {
+  CVordaDoc& doc = *doc_;
+  if (const auto failure = writeMovesFile(doc, doc.playerKingdom)) {
+    const std::string path = gameFilePathForWriting(movesFileName(doc.pathName));
+    host_.tell(cformat("The Moves file %s could not be written: %s", path.c_str(), failure->c_str()));
+    return false;
+  }
+  doc.modified = false;
+  rebuildDocumentTexts(doc, app_);
+  doc.updateAllViews(kHintDialogOrder);
+  return true;
+}
+
+bool DocumentSession::canClose() {
+  if (!doc_->modified) return true;
+  const std::string question = "Save Changes to " + toLatin1(title()) + "?";
+  switch (host_.messageBox(question, kAppCaption, MessageIcon::Question, MessageButtons::YesNoCancel)) {
+    case MessageAnswer::Yes: return saveMoves();
+    case MessageAnswer::No: return true;
+    default: return false;
+  }
+}
+
+}  // namespace vorda::app

@@ -1,0 +1,73 @@
+#pragma once
+// One open turn: the document, the windows that show it and its map views. It owns the document; the windows hold
+// references to the session and tell it when they open and close. Look-ups and text views reach the map views
+// through it. (The engine's MapViews interface is implemented beside it, in its source, because the engine's map
+// headers and look-up headers cannot meet in one source file.)
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "core/document.h"
+#include "core/host.h"
+
+namespace vorda {
+class MapViews;
+}
+
+namespace vorda::app {
+
+class CVordaApp;
+class SessionMapViews;
+
+// A map view as the session sees it: it can bring a province into view and make a character its acting one.
+class MapViewTarget {
+ public:
+  virtual void showProvince(int col, int row, int character, CharacterOrders* orders) = 0;
+
+ protected:
+  ~MapViewTarget() = default;
+};
+
+class DocumentSession {
+ public:
+  DocumentSession(std::unique_ptr<CVordaDoc> doc, CVordaApp& app, Host& host);
+  DocumentSession(const DocumentSession&) = delete;
+  DocumentSession& operator=(const DocumentSession&) = delete;
+  virtual ~DocumentSession();
+
+  CVordaDoc& doc() { return *doc_; }
+  CVordaApp& app() { return app_; }
+  Host& host() { return host_; }
+
+  // The document's title: the turn file's name without its folder.
+  QString title() const;
+
+  // Windows count themselves in and out; the number a new window gets in its caption (":2" and on).
+  int addWindow();
+  void removeWindow();
+  int windowCount() const { return windows_; }
+
+  void addMapView(MapViewTarget* view);
+  void removeMapView(MapViewTarget* view);
+  // Every map view of the document brings the province into view and makes the character its acting one.
+  void showOnMap(int col, int row, int character, CharacterOrders* orders);
+  // The same, as the engine's look-ups ask for it.
+  MapViews& mapViews();
+
+  // Writes the Moves file and clears the modified mark; false (after the message) when it could not be written.
+  bool saveMoves();
+  // Before the last window closes: a modified document asks "Save Changes to %1?". False keeps it open.
+  bool canClose();
+
+ private:
+  std::unique_ptr<CVordaDoc> doc_;
+  CVordaApp& app_;
+  Host& host_;
+  int windows_ = 0;
+  int windowsOpened_ = 0;
+  std::vector<MapViewTarget*> mapViews_;
+  std::unique_ptr<SessionMapViews> engineViews_;
+};
+
+}  // namespace vorda::app

@@ -1,0 +1,49 @@
+// vorda: the desktop program. Start-up reads the settings before the first window exists, so that the first turn
+// opened already uses them; then the main window opens the file named on the command line, nothing for "-e" or
+// "/e", or asks for a file.
+
+#include <QApplication>
+#include <QPalette>
+#include <QStringList>
+
+#include "app/app_data.h"
+#include "app/latin1.h"
+#include "app/main_window.h"
+#include "app/qsettings_store.h"
+#include "app/vorda_app.h"
+
+namespace {
+
+bool opensNothing(const QString& argument) {
+  return argument.size() >= 2 && (argument[0] == QLatin1Char('-') || argument[0] == QLatin1Char('/')) &&
+         argument[1].toLower() == QLatin1Char('e');
+}
+
+void setDialogColours(QApplication& application) {
+  QPalette palette = application.palette();
+  palette.setColor(QPalette::Window, QColor(192, 192, 192));
+  palette.setColor(QPalette::WindowText, Qt::black);
+  application.setPalette(palette);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Vorda"));
+  QApplication::setOrganizationName(QStringLiteral("Vorda"));
+  setDialogColours(application);
+
+  vorda::app::QSettingsStore store(vorda::app::defaultSettingsPath());
+  vorda::app::CVordaApp app(store, vorda::app::toLatin1(vorda::app::defaultHeraldryDirectory()));
+  vorda::app::CMainFrame window(app);
+  window.show();
+
+  const QStringList arguments = QApplication::arguments().mid(1);
+  if (arguments.isEmpty()) {
+    window.showOpenDialog();
+  } else if (!opensNothing(arguments.first())) {
+    window.openFile(arguments.join(QLatin1Char(' ')));
+  }
+  return QApplication::exec();
+}

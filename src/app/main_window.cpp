@@ -1,0 +1,488 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/app_data.h"
+#include "app/document_session.h"
+#include "app/help_window.h"
+#include "app/latin1.h"
+#include "app/lookup_dialogs.h"
+#include "app/qt_host.h"
+#include "app/settings_dialogs.h"
+#include "app/text_view.h"
+#include "app/toolbar_icons.h"
+#include "app/vorda_app.h"
+#include "app/vorda_frame.h"
+#include "app/vorda_view.h"
+#include "core/cformat.h"
+#include "reports/fiscal_analysis.h"
+#include "reports/lookup_hero.h"
+#include "reports/lookup_province.h"
+#include "reports/order_check.h"
+#include "reports/special_abilities.h"
+#include "reports/text_map.h"
+
+namespace vorda::app {
+
+namespace {
+
+constexpr int kRecentFileCount = 4;
+constexpr const char* kRecentSection = "Recent File List";
+
+// Commands whose work is not part of this program yet; their menu items stay disabled.
+constexpr CommandId kNotYetAvailable[] = {kCmdMerge,         kCmdBatchMerge,    kCmdMergeAux,        kCmdSaveAux,
+                                          kCmdTreatWithKings, kCmdBreakWithKings, kCmdVote,           kCmdSetNewAbilities,
+                                          kCmdSimulateBattle, kCmdRepeatAction,   kCmdAnalysisWindow, kCmdPrintArea};
+
+// Commands that need an open document.
+constexpr CommandId kDocumentCommands[] = {
+    kCmdClose,         kCmdSaveMoves,     kCmdPrint,     kCmdPrintPreview, kCmdCopyTextMap,     kCmdLocateHero,
+    kCmdLocateProvince, kCmdCheckActions, kCmdResultsWindow, kCmdNewWindow, kCmdCascade,         kCmdTile,
+    kCmdArrangeIcons,  kCmdSpecialAbilities};
+
+QString menuText(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The menu text up to the tab; the shortcut comes from the action itself.
+QString actionText(std::string_view text) { return menuText(text.substr(0, text.find('\t'))); }
+
+}  // namespace
+
+CMainFrame::CMainFrame(CVordaApp& app, QWidget* parent)
+    : QMainWindow(parent), app_(app), area_(new QMdiArea(this)), printer_(std::make_unique<QPrinter>()) {
+  setWindowTitle(QStringLiteral("Vorda"));
+  // The game's printouts are laid out in units of a 300 dpi page.
+  printer_->setResolution(300);
+  area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area_->setBackground(QColor(128, 128, 128));
+  setCentralWidget(area_);
+  createStatusBar();
+  host_ = std::make_unique<QtHost>(this, statusBar());
+  createActions();
+  createToolBar();
+  loadRecentFiles();
+  buildMenus();
+  setAcceptDrops(true);
+  connect(area_, &QMdiArea::subWindowActivated, this, [this] { updateCommands(); });
+  connect(qApp, &QApplication::focusChanged, this, [this] { updateCommands(); });
+  updateCommands();
+  resize(1180, 820);
+}
+
+CMainFrame::~CMainFrame() {
+  // The work area announces its windows' closing while it is destroyed; the commands are gone by then.
+  area_->disconnect(this);
+  disconnect(qApp, nullptr, this, nullptr);
+}
+
+void CMainFrame::createActions() {
+  for (const CommandInfo& info : commandTable()) {
+    auto* action = new QAction(actionText(info.menuText), this);
+    action->setStatusTip(menuText(info.prompt));
+    action->setData(static_cast<int>(info.id));
+    const CommandId id = info.id;
+    connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
+    actions_.insert(id, action);
+  }
+  action(kCmdOpen)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  action(kCmdSaveMoves)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  action(kCmdPrint)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  action(kCmdRepeatAction)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  action(kCmdCopy)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+  action(kCmdHelpContents)->setShortcut(QKeySequence(Qt::Key_F1));
+  for (CommandId id : {kCmdToolbar, kCmdStatusBar, kCmdPrintInColor, kCmdEmptyHexes, kCmdShowDiscoveries,
+                       kCmdShowTreasures, kCmdShowHeroes}) {
+    action(id)->setCheckable(true);
+  }
+  for (int i = 0; i < kRecentFileCount; ++i) {
+    auto* recent = new QAction(this);
+    connect(recent, &QAction::triggered, this, [this, i] {
+      if (i < recent_.size()) openFile(recent_[i]);
+    });
+    recentActions_.append(recent);
+  }
+}
+
+void CMainFrame::createToolBar() {
+  QToolBar* bar = addToolBar(QStringLiteral("Toolbar"));
+  bar->setObjectName(QStringLiteral("toolbar"));
+  bar->setMovable(false);
+  bar->setIconSize(QSize(24, 24));
+  for (CommandId id : toolBarSlots()) {
+    if (id == kCmdNone) {
+      bar->addSeparator();
+      continue;
+    }
+    QAction* command = action(id);
+    command->setIcon(toolBarIcon(id));
+    bar->addAction(command);
+  }
+  connect(action(kCmdToolbar), &QAction::toggled, bar, &QToolBar::setVisible);
+  action(kCmdToolbar)->setChecked(true);
+}
+
+void CMainFrame::createStatusBar() {
+  QStatusBar* bar = statusBar();
+  for (const char* name : {"CAP", "NUM", "SCRL"}) {
+    auto* pane = new QLabel(QString::fromLatin1(name), bar);
+    pane->setFrameShape(QFrame::Panel);
+    pane->setFrameShadow(QFrame::Sunken);
+    pane->setEnabled(false);
+    bar->addPermanentWidget(pane);
+  }
+  connect(bar, &QStatusBar::messageChanged, this, [bar](const QString& message) {
+    if (message.isEmpty()) bar->showMessage(menuText(kIdlePrompt));
+  });
+  bar->showMessage(menuText(kIdlePrompt));
+}
+
+void CMainFrame::buildMenus() {
+  const bool documents = !area_->subWindowList().isEmpty();
+  if (menusBuilt_ && documents == documentMenus_) return;
+  menusBuilt_ = true;
+  documentMenus_ = documents;
+  QMenuBar* bar = menuBar();
+  bar->clear();
+  auto add = [this](QMenu* menu, std::initializer_list<CommandId> ids) {
+    for (CommandId id : ids) {
+      if (id == kCmdNone) menu->addSeparator();
+      else menu->addAction(action(id));
+    }
+  };
+  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  if (documents) {
+    add(file, {kCmdOpen, kCmdClose, kCmdSaveMoves, kCmdNone, kCmdMerge, kCmdBatchMerge, kCmdMergeAux, kCmdSaveAux,
+               kCmdNone, kCmdPrint, kCmdPrintPreview, kCmdPrintSetup, kCmdNone});
+  } else {
+    add(file, {kCmdOpen, kCmdPrintSetup, kCmdNone});
+  }
+  for (QAction* recent : recentActions_) file->addAction(recent);
+  file->addSeparator();
+  file->addAction(action(kCmdExit));
+  if (documents) {
+    add(bar->addMenu(QStringLiteral("&Edit")), {kCmdCopy, kCmdCopyTextMap, kCmdNone, kCmdRepeatAction});
+    add(bar->addMenu(QStringLiteral("&Action")),
+        {kCmdTreatWithKings, kCmdBreakWithKings, kCmdVote, kCmdSetNewAbilities, kCmdNone, kCmdLocateHero,
+         kCmdLocateProvince, kCmdNone, kCmdSimulateBattle, kCmdCheckActions});
+    add(bar->addMenu(QStringLiteral("&View")), {kCmdToolbar, kCmdStatusBar, kCmdNone, kCmdVerticalSplit,
+                                                kCmdHorizontalSplit, kCmdSetOrigin, kCmdNone, kCmdResultsWindow,
+                                                kCmdAnalysisWindow});
+    add(bar->addMenu(QStringLiteral("&Options")),
+        {kCmdPrintoutScaling, kCmdPrintInColor, kCmdPrintArea, kCmdNone, kCmdEmptyHexes, kCmdShowDiscoveries,
+         kCmdShowTreasures, kCmdShowHeroes, kCmdNone, kCmdBorders, kCmdTags, kCmdNone, kCmdHeraldryDirectory});
+    QMenu* window = bar->addMenu(QStringLiteral("&Window"));
+    add(window, {kCmdNewWindow, kCmdCascade, kCmdTile, kCmdArrangeIcons});
+    connect(window, &QMenu::aboutToShow, this, [this, window] {
+      const QList<QAction*> items = window->actions();
+      for (qsizetype i = 4; i < items.size(); ++i) {
+        window->removeAction(items[i]);
+        items[i]->deleteLater();
+      }
+      window->addSeparator();
+      const QList<QMdiSubWindow*> frames = area_->subWindowList();
+      for (qsizetype i = 0; i < frames.size(); ++i) {
+        QMdiSubWindow* frame = frames[i];
+        QAction* item = window->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(frame->windowTitle()));
+        item->setCheckable(true);
+        item->setChecked(frame == area_->currentSubWindow());
+        connect(item, &QAction::triggered, area_, [this, frame] { area_->setActiveSubWindow(frame); });
+      }
+    });
+  } else {
+    add(bar->addMenu(QStringLiteral("&View")), {kCmdToolbar, kCmdStatusBar});
+  }
+  add(bar->addMenu(QStringLiteral("&Help")), {kCmdHelpContents, kCmdUsingHelp, kCmdNone, kCmdAbout});
+  if (documents) add(bar->addMenu(QStringLiteral(" ")), {kCmdSpecialAbilities});
+}
+
+void CMainFrame::updateCommands() {
+  buildMenus();
+  CVordaFrame* frame = activeFrame();
+  for (CommandId id : kDocumentCommands) action(id)->setEnabled(frame != nullptr);
+  for (CommandId id : kNotYetAvailable) action(id)->setEnabled(false);
+  action(kCmdCopy)->setEnabled(frame && frame->activeTextView());
+  const bool standard = frame && frame->kind() == FrameKind::Standard;
+  action(kCmdVerticalSplit)->setEnabled(standard);
+  action(kCmdHorizontalSplit)->setEnabled(standard);
+  action(kCmdSetOrigin)->setEnabled(standard && frame->mapView()->canSetOrigin());
+  const Settings& s = app_.settings();
+  action(kCmdPrintInColor)->setChecked(s.inColor != 0);
+  action(kCmdEmptyHexes)->setChecked(s.showEmptyHexes != 0);
+  action(kCmdShowDiscoveries)->setChecked(s.showDiscoveries != 0);
+  action(kCmdShowTreasures)->setChecked(s.showTreasures != 0);
+  action(kCmdShowHeroes)->setChecked(s.showHeroes != 0);
+  action(kCmdStatusBar)->setChecked(statusBar()->isVisible() || !isVisible());
+}
+
+CVordaFrame* CMainFrame::activeFrame() const { return qobject_cast<CVordaFrame*>(area_->currentSubWindow()); }
+
+CVordaFrame* CMainFrame::openWindow(DocumentSession& session, int kind) {
+  auto* frame = new CVordaFrame(session, static_cast<FrameKind>(kind));
+  area_->addSubWindow(frame);
+  frame->resize(area_->size() * 0.9);
+  frame->show();
+  connect(frame, &QObject::destroyed, this, [this] { updateCommands(); }, Qt::QueuedConnection);
+  updateCommands();
+  return frame;
+}
+
+bool CMainFrame::openFile(const QString& path) {
+  DocumentSession* session = app_.openDocument(path, *host_);
+  if (!session) return false;
+  addRecentFile(QFileInfo(path).absoluteFilePath());
+  openWindow(*session, static_cast<int>(FrameKind::Standard));
+  return true;
+}
+
+void CMainFrame::showOpenDialog() {
+  QFileDialog dialog(this, QStringLiteral("Open File"));
+  dialog.setNameFilters({QStringLiteral("AK Turns (xk*.k* XK*.K*)"), QStringLiteral("All Files (*)")});
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setOption(QFileDialog::ReadOnly, false);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  openFile(dialog.selectedFiles().first());
+}
+
+void CMainFrame::loadRecentFiles() {
+  recent_.clear();
+  for (int i = 1; i <= kRecentFileCount; ++i) {
+    const auto entry = app_.store().readText(kRecentSection, cformat("File%d", i));
+    if (entry && !entry->empty()) recent_.append(fromLatin1(*entry));
+  }
+  updateRecentActions();
+}
+
+void CMainFrame::addRecentFile(const QString& path) {
+  recent_.removeAll(path);
+  recent_.prepend(path);
+  while (recent_.size() > kRecentFileCount) recent_.removeLast();
+  for (int i = 0; i < recent_.size(); ++i) {
+    app_.store().writeText(kRecentSection, cformat("File%d", i + 1), toLatin1(recent_[i]));
+  }
+  updateRecentActions();
+}
+
+void CMainFrame::updateRecentActions() {
+  for (int i = 0; i < kRecentFileCount; ++i) {
+    QAction* item = recentActions_[i];
+    item->setVisible(i < recent_.size());
+    if (i < recent_.size()) {
+      item->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(recent_[i]).fileName()));
+      item->setStatusTip(QStringLiteral("Open ") + recent_[i]);
+    }
+  }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  area_->closeAllSubWindows();
+  if (!area_->subWindowList().isEmpty()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) openFile(url.toLocalFile());
+  }
+  event->acceptProposedAction();
+}
+
+void CMainFrame::runCommand(CommandId id) {
+  CVordaFrame* frame = activeFrame();
+  DocumentSession* session = frame ? &frame->session() : nullptr;
+  switch (id) {
+    case kCmdOpen: showOpenDialog(); break;
+    case kCmdClose:
+      if (frame) frame->close();
+      break;
+    case kCmdSaveMoves:
+      if (session) session->saveMoves();
+      break;
+    case kCmdPrint: printActive(false); break;
+    case kCmdPrintPreview: printActive(true); break;
+    case kCmdPrintSetup: {
+      QPageSetupDialog dialog(printer_.get(), this);
+      dialog.exec();
+      break;
+    }
+    case kCmdExit: close(); break;
+    case kCmdCopy: copyActive(); break;
+    case kCmdCopyTextMap: copyTextMap(); break;
+    case kCmdLocateHero: locateHero(); break;
+    case kCmdLocateProvince: locateProvince(); break;
+    case kCmdCheckActions: checkActions(); break;
+    case kCmdToolbar: break;
+    case kCmdStatusBar: statusBar()->setVisible(action(kCmdStatusBar)->isChecked()); break;
+    case kCmdVerticalSplit:
+    case kCmdHorizontalSplit:
+      if (frame) frame->trackSplit(id == kCmdVerticalSplit);
+      break;
+    case kCmdSetOrigin: setOrigin(); break;
+    case kCmdResultsWindow:
+      if (session) openWindow(*session, static_cast<int>(FrameKind::Results));
+      break;
+    case kCmdNewWindow:
+      if (session) openWindow(*session, static_cast<int>(FrameKind::Standard));
+      break;
+    case kCmdCascade: area_->cascadeSubWindows(); break;
+    case kCmdTile: area_->tileSubWindows(); break;
+    case kCmdArrangeIcons: arrangeIcons(); break;
+    case kCmdPrintoutScaling: runScalingDialog(this, app_.settings(), app_.store()); break;
+    case kCmdPrintInColor:
+    case kCmdEmptyHexes:
+    case kCmdShowDiscoveries:
+    case kCmdShowTreasures:
+    case kCmdShowHeroes: toggleOption(id); break;
+    case kCmdBorders:
+      if (runBordersDialog(this, app_.settings(), app_.store())) app_.refreshAllDocuments();
+      break;
+    case kCmdTags:
+      if (runTagsDialog(this, app_.settings(), app_.store())) app_.refreshAllDocuments();
+      break;
+    case kCmdHeraldryDirectory: runHeraldryDirectoryDialog(this, app_.settings(), app_.store(), *host_); break;
+    case kCmdHelpContents: showHelp(QStringLiteral("index.html")); break;
+    case kCmdUsingHelp: showHelp(QStringLiteral("using-help.html")); break;
+    case kCmdAbout: showAbout(); break;
+    case kCmdSpecialAbilities:
+      if (session) {
+        const bool shift = (QApplication::queryKeyboardModifiers() & Qt::ShiftModifier) != 0;
+        showSpecialAbilities(session->doc(), shift, *host_);
+      }
+      break;
+    default: break;
+  }
+  updateCommands();
+}
+
+void CMainFrame::toggleOption(CommandId id) {
+  SettingsToggle toggle = SettingsToggle::InColor;
+  switch (id) {
+    case kCmdEmptyHexes: toggle = SettingsToggle::EmptyHexes; break;
+    case kCmdShowDiscoveries: toggle = SettingsToggle::Discoveries; break;
+    case kCmdShowTreasures: toggle = SettingsToggle::Treasures; break;
+    case kCmdShowHeroes: toggle = SettingsToggle::Heroes; break;
+    default: break;
+  }
+  toggleSetting(app_.settings(), app_.store(), toggle);
+  if (toggle != SettingsToggle::InColor) app_.refreshAllDocuments();
+}
+
+void CMainFrame::printActive(bool preview) {
+  CVordaFrame* frame = activeFrame();
+  PrintableView* view = frame ? frame->activePrintable() : nullptr;
+  if (!view) return;
+  if (preview) {
+    QPrintPreviewDialog dialog(printer_.get(), this);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [view](QPrinter* printer) { view->printTo(*printer); });
+    dialog.resize(900, 760);
+    dialog.exec();
+    return;
+  }
+  QPrintDialog dialog(printer_.get(), this);
+  if (dialog.exec() == QDialog::Accepted) view->printTo(*printer_);
+}
+
+void CMainFrame::copyActive() {
+  CVordaFrame* frame = activeFrame();
+  if (CVordaTextView* view = frame ? frame->activeTextView() : nullptr) view->copyText();
+}
+
+void CMainFrame::checkActions() {
+  CVordaFrame* frame = activeFrame();
+  if (!frame) return;
+  const CVordaDoc& doc = frame->session().doc();
+  MoveAnalysis analysis;
+  checkPlayerPlans(doc, analysis);
+  appendFiscalAnalysis(doc, analysis);
+  host_->messageWindow(analysis.text, kMoveAnalysisCaption);
+}
+
+void CMainFrame::locateHero() {
+  CVordaFrame* frame = activeFrame();
+  if (!frame) return;
+  const auto text = askText(this, QStringLiteral("Locate Hero"),
+                            QStringLiteral("Name or number of hero you are looking for:"), {}, 50);
+  if (!text) return;
+  vorda::locateHero(frame->session().doc(), toLatin1(*text), frame->session().mapViews(), *host_);
+}
+
+void CMainFrame::locateProvince() {
+  CVordaFrame* frame = activeFrame();
+  if (!frame) return;
+  const auto text = askText(
+      this, QStringLiteral("Locate Province"), QStringLiteral("&Enter province number or name:"),
+      QStringLiteral("(if you don't know the exact name you can enter just the first few characters)"), 80);
+  if (!text) return;
+  vorda::locateProvince(frame->session().doc(), toLatin1(*text), frame->session().mapViews(), *host_);
+}
+
+void CMainFrame::copyTextMap() {
+  CVordaFrame* frame = activeFrame();
+  if (!frame) return;
+  TextMapDialog dialog(frame->session().doc(), this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  vorda::copyTextMap(frame->session().doc(), dialog.provinceNumber(), *host_);
+}
+
+void CMainFrame::setOrigin() {
+  CVordaFrame* frame = activeFrame();
+  CVordaView* map = frame ? frame->mapView() : nullptr;
+  if (!map || !map->canSetOrigin()) return;
+  while (true) {
+    const auto text = askText(this, QStringLiteral("Set View Origin"), QStringLiteral("&Column to display at left:"),
+                              {}, 4);
+    if (!text) return;
+    bool number = false;
+    const int column = text->trimmed().toInt(&number);
+    if (number && map->setOriginColumn(column)) return;
+    host_->tell(cformat("Please enter an integer between 1 and %d.", map->lastColumn() + 1));
+  }
+}
+
+void CMainFrame::arrangeIcons() {
+  int x = 0;
+  for (QMdiSubWindow* frame : area_->subWindowList()) {
+    if (!frame->isMinimized()) continue;
+    frame->move(x, area_->viewport()->height() - frame->height());
+    x += frame->width();
+  }
+}
+
+void CMainFrame::showHelp(const QString& page) {
+  auto* help = findChild<HelpWindow*>();
+  if (!help) help = new HelpWindow(this);
+  help->showPage(page);
+  help->show();
+  help->raise();
+}
+
+void CMainFrame::showAbout() {
+  QMessageBox::about(this, QStringLiteral("About Vorda"),
+                     QStringLiteral("<b>Vorda</b> %1<p>A companion for the players of a play-by-mail fantasy "
+                                    "strategy game: it reads the turn, shows the kingdom's world and writes the "
+                                    "orders for the moderator.</p>")
+                         .arg(QStringLiteral(VORDA_VERSION)));
+}
+
+}  // namespace vorda::app

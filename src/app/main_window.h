@@ -1,0 +1,85 @@
+#pragma once
+// CMainFrame: the main window. It holds the work area of document windows, the menus (a short one while no turn is
+// open), the tool bar and the status bar, and carries out the commands that are not a single view's. It opens
+// turns through the application object and keeps the list of recent files in the settings.
+
+#include <QHash>
+#include <QMainWindow>
+#include <QStringList>
+#include <memory>
+
+#include "app/command_table.h"
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QPrinter;
+
+namespace vorda::app {
+
+class CVordaApp;
+class CVordaFrame;
+class DocumentSession;
+class QtHost;
+
+class CMainFrame : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit CMainFrame(CVordaApp& app, QWidget* parent = nullptr);
+  ~CMainFrame() override;
+
+  // Opens a turn into a new standard window; false (after the messages) when it cannot be opened.
+  bool openFile(const QString& path);
+  // The "Open File" dialog; opens the chosen file.
+  void showOpenDialog();
+
+  QtHost& host() { return *host_; }
+  QMdiArea* workArea() const { return area_; }
+  CVordaFrame* activeFrame() const;
+  QAction* action(CommandId id) const { return actions_.value(id); }
+  QStringList recentFiles() const { return recent_; }
+
+  // Runs a command as its menu item would.
+  void runCommand(CommandId id);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void createActions();
+  void createToolBar();
+  void createStatusBar();
+  void buildMenus();
+  void updateCommands();
+  void addRecentFile(const QString& path);
+  void loadRecentFiles();
+  void updateRecentActions();
+  CVordaFrame* openWindow(DocumentSession& session, int kind);
+
+  void printActive(bool preview);
+  void copyActive();
+  void checkActions();
+  void toggleOption(CommandId id);
+  void showHelp(const QString& page);
+  void showAbout();
+  void locateHero();
+  void locateProvince();
+  void copyTextMap();
+  void setOrigin();
+  void arrangeIcons();
+
+  CVordaApp& app_;
+  std::unique_ptr<QtHost> host_;
+  QMdiArea* area_;
+  QHash<int, QAction*> actions_;
+  QList<QAction*> recentActions_;
+  QStringList recent_;
+  std::unique_ptr<QPrinter> printer_;
+  bool documentMenus_ = false;
+  bool menusBuilt_ = false;
+};
+
+}  // namespace vorda::app

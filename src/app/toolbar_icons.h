@@ -1,0 +1,12 @@
+#pragma once
+// The tool bar's pictures, drawn by the program itself.
+
+#include <QIcon>
+
+#include "app/command_table.h"
+
+namespace vorda::app {
+
+QIcon toolBarIcon(CommandId command);
+
+}  // namespace vorda::app

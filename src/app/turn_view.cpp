@@ -1,0 +1,45 @@
+#include "app/turn_view.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/banner_image.h"
+
+namespace vorda::app {
+
+namespace {
+
+constexpr std::string_view kKingdomPrefix = "       Kingdom of ";
+constexpr int kKingdomBannerSize = 32;
+constexpr int kPlayerBannerSize = 64;
+constexpr int kBannerMargin = 10;
+
+}  // namespace
+
+const std::vector<std::string>& CTurnView::documentLines() { return doc().resultsLines; }
+
+void CTurnView::drawOverText(QPainter& painter, int firstLine, int endLine) {
+  const std::vector<std::string>& text = *lines();
+  const int h = lineHeight();
+  // A kingdom's banner stands beside its name and reaches below it, so lines just above the window count too.
+  for (int i = std::max(0, firstLine - 3); i < endLine; ++i) {
+    const std::string& line = text[static_cast<size_t>(i)];
+    if (line.compare(0, kKingdomPrefix.size(), kKingdomPrefix) != 0) continue;
+    const size_t hash = line.find('#');
+    if (hash == std::string::npos) continue;
+    const QImage banner = bannerImage(doc(), std::atoi(line.c_str() + hash + 1));
+    if (banner.isNull()) continue;
+    const int y = (i - firstLine) * h + kBannerMargin;
+    painter.drawImage(QRect(kBannerMargin, y, kKingdomBannerSize, kKingdomBannerSize), banner);
+  }
+  if (topLine() < 5) {
+    const QImage banner = bannerImage(doc(), doc().playerKingdom);
+    if (!banner.isNull()) {
+      const int y = kBannerMargin - topLine() * h;
+      painter.drawImage(QRect(kBannerMargin, y, kPlayerBannerSize, kPlayerBannerSize), banner);
+    }
+  }
+}
+
+}  // namespace vorda::app

@@ -1,0 +1,42 @@
+#include "app/vorda_app.h"
+
+#include <QTimer>
+#include <algorithm>
+
+#include "app/document_session.h"
+#include "app/turn_opening.h"
+
+namespace vorda::app {
+
+CVordaApp::CVordaApp(SettingsStore& store, std::string defaultHeraldryDirectory)
+    : store_(store), settings_(loadSettings(store, defaultHeraldryDirectory)) {}
+
+CVordaApp::~CVordaApp() = default;
+
+ReportFlags CVordaApp::reportFlags() const {
+  return ReportFlags{settings_.showDiscoveries != 0, settings_.showTreasures != 0, settings_.showHeroes != 0};
+}
+
+DocumentSession* CVordaApp::openDocument(const QString& path, Host& host) {
+  std::unique_ptr<CVordaDoc> doc = openTurn(path, *this, host);
+  if (!doc) return nullptr;
+  documents_.push_back(std::make_unique<DocumentSession>(std::move(doc), *this, host));
+  return documents_.back().get();
+}
+
+void CVordaApp::closeDocument(DocumentSession* session) {
+  std::erase_if(documents_, [session](const auto& owned) { return owned.get() == session; });
+}
+
+void CVordaApp::closeDocumentLater(DocumentSession* session) {
+  QTimer::singleShot(0, &lifetime_, [this, session] { closeDocument(session); });
+}
+
+void CVordaApp::refreshAllDocuments() {
+  for (const auto& session : documents_) {
+    rebuildDocumentTexts(session->doc(), *this);
+    session->doc().updateAllViews(kHintTurn);
+  }
+}
+
+}  // namespace vorda::app

@@ -1,0 +1,244 @@
+#include "app/vorda_view.h"
+
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "app/latin1.h"
+#include "app/map_settings.h"
+#include "app/qpainter_canvas.h"
+#include "core/cformat.h"
+#include "map/hex_geometry.h"
+#include "map/map_display_options.h"
+#include "map/map_drawing.h"
+#include "map/map_extent.h"
+#include "map/map_interaction.h"
+#include "map/map_view.h"
+#include "reports/province_description.h"
+
+namespace vorda::app {
+
+namespace {
+
+MapDisplayOptions displayOptions(const MapSettings& s) {
+  MapDisplayOptions options;
+  options.mapScale = s.mapScale;
+  options.textScale = s.textScale;
+  options.autoScale = s.autoScale;
+  options.inColor = s.inColor;
+  options.showEmptyHexes = s.showEmptyHexes;
+  options.borderType = static_cast<int16_t>(s.borderType);
+  options.thinBorders = s.thinBorders;
+  options.tagProvinces = static_cast<int16_t>(s.tagProvinces);
+  options.bigTags = s.bigTags;
+  options.emphasizeTags = s.emphasizeTags;
+  return options;
+}
+
+MapKey mapKey(int key) {
+  switch (key) {
+    case Qt::Key_PageUp: return MapKey::PageUp;
+    case Qt::Key_PageDown: return MapKey::PageDown;
+    case Qt::Key_Home: return MapKey::Home;
+    case Qt::Key_End: return MapKey::End;
+    case Qt::Key_Left: return MapKey::Left;
+    case Qt::Key_Right: return MapKey::Right;
+    case Qt::Key_Up: return MapKey::Up;
+    case Qt::Key_Down: return MapKey::Down;
+    default: return MapKey::Other;
+  }
+}
+
+}  // namespace
+
+// What the map's mouse and key logic asks of this window. The drag gesture's pop-up menus are not offered here, so
+// only highlighting, the status line and scrolling reach it.
+class CVordaView::Window final : public MapWindow {
+ public:
+  explicit Window(CVordaView& view) : view_(view) {}
+  void captureMouse() override { view_.viewport()->grabMouse(); }
+  void releaseMouse() override { view_.viewport()->releaseMouse(); }
+  int cursor() override { return cursor_; }
+  void setCursor(int cursor) override { cursor_ = cursor; }
+  void openPopup(MapPopup, Point) override {}
+  void giveMoveOrder() override {}
+  void giveRaceLineOrder() override {}
+  void actingCharacterChanged() override { view_.highlightActingCharacter(); }
+  void describeCharacter(int character) override { view_.describeCharacter(character); }
+  void scroll(MapScroll how) override { view_.scrollMap(how); }
+
+ private:
+  CVordaView& view_;
+  int cursor_ = 0;
+};
+
+CVordaView::CVordaView(DocumentSession& session, QWidget* parent)
+    : QAbstractScrollArea(parent),
+      session_(session),
+      view_(std::make_unique<MapView>()),
+      measureImage_(std::make_unique<QImage>(1, 1, QImage::Format_RGB32)),
+      measurePainter_(std::make_unique<QPainter>(measureImage_.get())),
+      measure_(std::make_unique<QPainterCanvas>(*measurePainter_, false, QRegion())),
+      window_(std::make_unique<Window>(*this)),
+      interaction_(std::make_unique<MapInteraction>(session.doc(), *view_, *measure_, *window_)) {
+  viewport()->setBackgroundRole(QPalette::Base);
+  viewport()->setAutoFillBackground(true);
+  viewport()->setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  session_.doc().addObserver(this);
+  session_.addMapView(this);
+}
+
+CVordaView::~CVordaView() {
+  session_.removeMapView(this);
+  session_.doc().removeObserver(this);
+}
+
+void CVordaView::initialUpdate() { onUpdate(kHintAll); }
+
+void CVordaView::onUpdate(int hint) {
+  const int bits = hint == 0 ? 7 : hint;
+  if (bits & 4) updateExtent();
+  if (bits & 2) highlightActingCharacter();
+  viewport()->update();
+}
+
+void CVordaView::updateExtent() {
+  computeMapExtent(*view_, session_.doc());
+  updateScrollRanges();
+}
+
+void CVordaView::updateScrollRanges() {
+  const ScrollSizes sizes = mapScrollSizes(*view_);
+  QScrollBar* horizontal = horizontalScrollBar();
+  QScrollBar* vertical = verticalScrollBar();
+  horizontal->setRange(0, std::max(0, view_->totalWidth - viewport()->width()));
+  vertical->setRange(0, std::max(0, view_->totalHeight - viewport()->height()));
+  horizontal->setPageStep(sizes.pageX);
+  horizontal->setSingleStep(sizes.lineX);
+  vertical->setPageStep(sizes.pageY);
+  vertical->setSingleStep(sizes.lineY);
+}
+
+void CVordaView::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  updateScrollRanges();
+}
+
+void CVordaView::scrollContentsBy(int, int) { viewport()->update(); }
+
+QPoint CVordaView::scrollPosition() const {
+  return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+void CVordaView::paintEvent(QPaintEvent* event) {
+  QPainter painter(viewport());
+  const QPoint scroll = scrollPosition();
+  painter.translate(-scroll);
+  QPainterCanvas canvas(painter, false, event->region().translated(scroll));
+  drawMap(canvas, session_.doc(), *view_, displayOptions(mapSettings(session_.app())), Point{scroll.x(), scroll.y()});
+}
+
+MapMouse CVordaView::mapMouse(const QMouseEvent* event) const {
+  const QPoint at = event->position().toPoint();
+  const QPoint map = at + scrollPosition();
+  const QPoint screen = viewport()->mapToGlobal(at);
+  return MapMouse{Point{map.x(), map.y()}, Point{screen.x(), screen.y()},
+                  (event->modifiers() & Qt::ShiftModifier) != 0};
+}
+
+void CVordaView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && !(event->modifiers() & Qt::ShiftModifier)) {
+    interaction_->leftButtonDown(mapMouse(event));
+  }
+}
+
+void CVordaView::mouseMoveEvent(QMouseEvent* event) { interaction_->mouseMove(mapMouse(event)); }
+
+void CVordaView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const MapMouse mouse = mapMouse(event);
+  if (const auto hit = hitTest(*measure_, session_.doc(), *view_, mouse.point)) {
+    describeProvince(session_.doc(), hit->col, hit->row, session_.host());
+  }
+}
+
+void CVordaView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    interaction_->characterKey(27);
+    return;
+  }
+  const MapKey key = mapKey(event->key());
+  if (key == MapKey::Other) {
+    QAbstractScrollArea::keyPressEvent(event);
+    return;
+  }
+  interaction_->keyDown(key, (event->modifiers() & Qt::ControlModifier) != 0);
+}
+
+void CVordaView::scrollMap(MapScroll how) {
+  QScrollBar* h = horizontalScrollBar();
+  QScrollBar* v = verticalScrollBar();
+  switch (how) {
+    case MapScroll::PageUp: v->triggerAction(QAbstractSlider::SliderPageStepSub); break;
+    case MapScroll::PageDown: v->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+    case MapScroll::LeftEnd: h->triggerAction(QAbstractSlider::SliderToMinimum); break;
+    case MapScroll::RightEnd: h->triggerAction(QAbstractSlider::SliderToMaximum); break;
+    case MapScroll::Top: v->triggerAction(QAbstractSlider::SliderToMinimum); break;
+    case MapScroll::Bottom: v->triggerAction(QAbstractSlider::SliderToMaximum); break;
+    case MapScroll::LineLeft: h->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    case MapScroll::LineRight: h->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+    case MapScroll::LineUp: v->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    case MapScroll::LineDown: v->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+  }
+}
+
+void CVordaView::highlightActingCharacter() {
+  view_->routeCharacter = interaction_->state().actingCharacter;
+  view_->routeLength = 0;
+  viewport()->update();
+}
+
+void CVordaView::describeCharacter(int character) {
+  if (character < 0 || character >= kCharacterSlots) return;
+  const std::string name = slotText(session_.doc().charName[static_cast<size_t>(character)]);
+  session_.host().setStatusText(cformat("%s(%d): ", name.c_str(), character));
+}
+
+void CVordaView::showProvince(int col, int row, int character, CharacterOrders* orders) {
+  CVordaDoc& doc = session_.doc();
+  MapInteractionState& state = interaction_->state();
+  state.actingCharacter = static_cast<int16_t>(character);
+  state.actingOrders =
+      orders ? orders : (character >= 0 && character < kCharacterSlots ? &doc.charOrders[static_cast<size_t>(character)]
+                                                                       : nullptr);
+  view_->selectedCol = static_cast<int16_t>(col);
+  view_->selectedRow = static_cast<int16_t>(row);
+  const HexLayout layout(*view_, doc, screenHexSize(*view_), false);
+  const Rect box = layout.bounds(layout.corners(col, row));
+  horizontalScrollBar()->setValue((box.left + box.right) / 2 - viewport()->width() / 2);
+  verticalScrollBar()->setValue((box.top + box.bottom) / 2 - viewport()->height() / 2);
+  highlightActingCharacter();
+}
+
+bool CVordaView::canSetOrigin() const { return canSetViewOrigin(*view_, session_.doc()); }
+
+int CVordaView::originColumn() const { return viewOriginField(*view_); }
+
+bool CVordaView::setOriginColumn(int column) {
+  if (!setViewOrigin(*view_, session_.doc(), column)) return false;
+  viewport()->update();
+  return true;
+}
+
+int CVordaView::lastColumn() const { return mapColumns(session_.doc()); }
+
+int CVordaView::actingCharacter() const { return interaction_->state().actingCharacter; }
+
+void CVordaView::printTo(QPrinter&) {}
+
+}  // namespace vorda::app

@@ -1,0 +1,80 @@
+#pragma once
+// CVordaView: the map view in the left pane of a document window. It scrolls over the known part of the map and
+// draws it through the engine onto the screen or the printer; it brings provinces into view for the look-ups and
+// text views, highlights the leader the player clicks, describes the leader under the pointer in the status line
+// and the province under a double click in the message window. The drawing and interaction state is its own; the
+// document belongs to the session.
+
+#include <QAbstractScrollArea>
+#include <memory>
+
+#include "app/document_session.h"
+#include "app/printable_view.h"
+#include "core/document.h"
+
+class QImage;
+class QPainter;
+
+namespace vorda {
+struct MapView;
+class MapInteraction;
+struct MapMouse;
+enum class MapScroll;
+}  // namespace vorda
+
+namespace vorda::app {
+
+class QPainterCanvas;
+
+class CVordaView : public QAbstractScrollArea, public DocumentObserver, public PrintableView, public MapViewTarget {
+  Q_OBJECT
+ public:
+  CVordaView(DocumentSession& session, QWidget* parent = nullptr);
+  ~CVordaView() override;
+
+  void initialUpdate();
+  void onUpdate(int hint) override;
+  void showProvince(int col, int row, int character, CharacterOrders* orders) override;
+  void printTo(QPrinter& printer) override;
+
+  // Set Origin: the column at the left edge, shown from 1; only while every column is drawn.
+  bool canSetOrigin() const;
+  int originColumn() const;
+  bool setOriginColumn(int column);
+  int lastColumn() const;
+
+  const MapView& mapView() const { return *view_; }
+  MapView& mapView() { return *view_; }
+  int actingCharacter() const;
+  QPoint scrollPosition() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+
+ private:
+  class Window;
+
+  void updateExtent();
+  void updateScrollRanges();
+  void highlightActingCharacter();
+  void describeCharacter(int character);
+  void scrollMap(MapScroll how);
+  MapMouse mapMouse(const QMouseEvent* event) const;
+
+  DocumentSession& session_;
+  std::unique_ptr<MapView> view_;
+  // Text widths for the hit test are measured in the screen's fonts on a painter of our own.
+  std::unique_ptr<QImage> measureImage_;
+  std::unique_ptr<QPainter> measurePainter_;
+  std::unique_ptr<QPainterCanvas> measure_;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<MapInteraction> interaction_;
+};
+
+}  // namespace vorda::app

@@ -1,0 +1,178 @@
+// Smoke tests of the desktop program: the demo turn opened through the real main window.
+
+#include "app/main_window.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/action_view.h"
+#include "app/document_session.h"
+#include "app/qsettings_store.h"
+#include "app/text_reference.h"
+#include "app/text_view.h"
+#include "app/vorda_app.h"
+#include "app/vorda_frame.h"
+#include "app/vorda_view.h"
+#include "map/map_view.h"
+
+namespace vorda::app {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  MainWindowTest()
+      : store(dir.filePath(QStringLiteral("Vorda.ini"))), app(store, "/nowhere/"), window(app) {
+    window.resize(1180, 820);
+    window.show();
+  }
+
+  // The demo turn, copied so that saving its orders writes beside the copy.
+  CVordaFrame* openDemo() {
+    const QString turn = dir.filePath(QStringLiteral("XK7T12.K3"));
+    QFile::copy(QStringLiteral(VORDA_DEMO_TURN), turn);
+    EXPECT_TRUE(window.openFile(turn));
+    return window.activeFrame();
+  }
+
+  // Saves a picture of the window for people to look at when VORDA_SCREENSHOT_DIR names a folder.
+  void screenshot(QWidget& widget, const QString& name) {
+    const QString folder = qEnvironmentVariable("VORDA_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) widget.grab().save(QDir(folder).filePath(name));
+  }
+
+  // Lets closed windows go and the documents they leave behind with them.
+  static void settle() {
+    for (int i = 0; i < 3; ++i) {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QApplication::processEvents();
+    }
+  }
+
+  static void click(CVordaTextView& view, QPoint at) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, view.viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &press);
+  }
+
+  QTemporaryDir dir;
+  QSettingsStore store;
+  CVordaApp app;
+  CMainFrame window;
+};
+
+TEST_F(MainWindowTest, OpensTheDemoTurnIntoThreePanes) {
+  EXPECT_FALSE(window.action(kCmdSaveMoves)->isEnabled());
+  CVordaFrame* frame = openDemo();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->windowTitle(), QStringLiteral("XK7T12.K3"));
+  const CVordaDoc& doc = frame->session().doc();
+  ASSERT_NE(frame->mapView(), nullptr);
+  EXPECT_EQ(frame->outerSplitter()->widget(0), frame->mapView());
+  EXPECT_EQ(frame->innerSplitter()->widget(0), frame->actionView());
+  EXPECT_EQ(frame->innerSplitter()->widget(1), frame->reportView());
+  EXPECT_FALSE(doc.reportLines.empty());
+  EXPECT_EQ(frame->reportView()->lines(), &doc.reportLines);
+  EXPECT_EQ(frame->actionView()->lines(), &doc.summaryLines);
+  EXPECT_TRUE(window.action(kCmdSaveMoves)->isEnabled());
+  EXPECT_EQ(window.recentFiles().value(0), QFileInfo(dir.filePath(QStringLiteral("XK7T12.K3"))).absoluteFilePath());
+  screenshot(window, QStringLiteral("main-window.png"));
+  window.runCommand(kCmdResultsWindow);
+  screenshot(window, QStringLiteral("results-window.png"));
+  EXPECT_EQ(window.workArea()->subWindowList().size(), 2);
+}
+
+TEST_F(MainWindowTest, AReferenceClickInTheReportSelectsTheCharacterAndCentresTheMap) {
+  CVordaFrame* frame = openDemo();
+  ASSERT_NE(frame, nullptr);
+  CVordaTextView& report = *frame->reportView();
+  const CVordaDoc& doc = frame->session().doc();
+  // The first line whose first characters hold a character reference.
+  for (size_t line = 0; line < doc.reportLines.size(); ++line) {
+    for (int column = 0; column < 40; ++column) {
+      const auto found = referenceAt(doc, doc.reportLines[line], column);
+      if (!found || found->character == 254) continue;
+      report.verticalScrollBar()->setValue(static_cast<int>(line));
+      ASSERT_EQ(report.topLine(), static_cast<int>(line));
+      const int w = report.charWidth();
+      click(report, QPoint(7 + column * w + w / 2, 14 + 7));
+      EXPECT_EQ(frame->mapView()->actingCharacter(), found->character) << doc.reportLines[line];
+      const CVordaView& map = *frame->mapView();
+      EXPECT_EQ(map.mapView().selectedCol, found->col);
+      EXPECT_EQ(map.mapView().selectedRow, found->row);
+      return;
+    }
+  }
+  FAIL() << "the demo report refers to no character on the map";
+}
+
+TEST_F(MainWindowTest, CopyPutsTheWholeReportOnTheClipboard) {
+  CVordaFrame* frame = openDemo();
+  ASSERT_NE(frame, nullptr);
+  frame->reportView()->setFocus();
+  QApplication::processEvents();
+  std::string expected;
+  for (const std::string& line : frame->session().doc().reportLines) expected += line + "\r\n";
+  window.runCommand(kCmdCopy);
+  EXPECT_EQ(QApplication::clipboard()->text().toLatin1().toStdString(), expected);
+}
+
+TEST_F(MainWindowTest, DisplayTreasuresRebuildsTheReportAndIsKept) {
+  CVordaFrame* frame = openDemo();
+  ASSERT_NE(frame, nullptr);
+  const std::vector<std::string> before = frame->session().doc().reportLines;
+  window.runCommand(kCmdShowTreasures);
+  EXPECT_FALSE(window.action(kCmdShowTreasures)->isChecked());
+  EXPECT_NE(frame->session().doc().reportLines, before);
+  EXPECT_EQ(store.readInt("Display", "ShowTreasures"), 0);
+  window.runCommand(kCmdShowTreasures);
+  EXPECT_EQ(frame->session().doc().reportLines, before);
+}
+
+TEST_F(MainWindowTest, SaveMovesWritesTheFileAndClearsTheModifiedMark) {
+  CVordaFrame* frame = openDemo();
+  ASSERT_NE(frame, nullptr);
+  frame->session().doc().modified = true;
+  window.runCommand(kCmdSaveMoves);
+  EXPECT_FALSE(frame->session().doc().modified);
+  EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("AK7T12.K3"))));
+}
+
+TEST_F(MainWindowTest, ClosingAModifiedTurnAsksAndCancelKeepsItOpen) {
+  CVordaFrame* frame = openDemo();
+  ASSERT_NE(frame, nullptr);
+  frame->session().doc().modified = true;
+  QString question;
+  auto answer = [&question](QMessageBox::StandardButton button) {
+    QTimer::singleShot(0, [&question, button] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        question = box->text();
+        box->button(button)->click();
+      }
+    });
+  };
+  answer(QMessageBox::Cancel);
+  window.runCommand(kCmdClose);
+  EXPECT_EQ(question, QStringLiteral("Save Changes to XK7T12.K3?"));
+  EXPECT_EQ(window.workArea()->subWindowList().size(), 1);
+  answer(QMessageBox::No);
+  window.runCommand(kCmdClose);
+  settle();
+  EXPECT_TRUE(window.workArea()->subWindowList().isEmpty());
+  EXPECT_TRUE(app.documents().empty());
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("AK7T12.K3"))));
+}
+
+}  // namespace
+}  // namespace vorda::app
