@@ -2,8 +2,10 @@
 // The subcommands of vorda-cli. Each lives in its own file (cmd_<name>.cpp) and registers itself on the app with
 // an add<Name>Command function; its callback stores the exit status in the shared state.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -20,13 +22,27 @@ inline constexpr int kExitUsage = 2;
 struct CliState {
   int exitCode = kExitDone;
   std::string heraldryDir;  // --heraldry-dir; empty for the default folder
+  bool showDiscoveries = true;  // the report's display options
+  bool showTreasures = true;
+  bool showHeroes = true;
   CliHost host;
 };
+
+// A subcommand that opens its TURN argument and runs `run` on the opened document; when the turn cannot be
+// opened the exit status is kExitFailed. Further options can be added to the returned subcommand.
+CLI::App* addTurnCommand(CLI::App& app, CliState& state, const std::string& name, const std::string& description,
+                         std::function<void(CVordaDoc&)> run);
+
+// Prints text lines, one a line, for the terminal.
+void printLines(const std::vector<std::string>& lines);
 
 // Opens TURN as the desktop program opens a file; null (after the messages) when it cannot be opened.
 std::unique_ptr<CVordaDoc> openTurn(const std::string& path, CliState& state);
 
 void addDumpCommand(CLI::App& app, CliState& state);
+void addAuxSaveCommand(CLI::App& app, CliState& state);
+void addReportCommand(CLI::App& app, CliState& state);
+void addResultsCommand(CLI::App& app, CliState& state);
 void addCheckCommand(CLI::App& app, CliState& state);
 void addTextmapCommand(CLI::App& app, CliState& state);
 void addDescribeCommand(CLI::App& app, CliState& state);

@@ -11,6 +11,9 @@ int main(int argc, char** argv) {
   app.add_option("--heraldry-dir", state.heraldryDir, "folder of the heraldry device files");
 
   addDumpCommand(app, state);
+  addAuxSaveCommand(app, state);
+  addReportCommand(app, state);
+  addResultsCommand(app, state);
   addCheckCommand(app, state);
   addTextmapCommand(app, state);
   addDescribeCommand(app, state);

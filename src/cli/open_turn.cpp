@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "cli/command.h"
 #include "core/data_directory.h"
 #include "core/settings.h"
@@ -12,6 +14,9 @@ Settings cliSettings(const CliState& state) {
   Settings settings;
   settings.heraldryDirectory = state.heraldryDir.empty() ? defaultHeraldryDirectory("/proc/self/exe") : state.heraldryDir;
   if (settings.heraldryDirectory.back() != '/') settings.heraldryDirectory += '/';
+  settings.showDiscoveries = state.showDiscoveries ? 1 : 0;
+  settings.showTreasures = state.showTreasures ? 1 : 0;
+  settings.showHeroes = state.showHeroes ? 1 : 0;
   return settings;
 }
 
@@ -21,6 +26,34 @@ std::unique_ptr<CVordaDoc> openTurn(const std::string& path, CliState& state) {
   auto doc = std::make_unique<CVordaDoc>();
   if (!openTurnFile(*doc, path, cliSettings(state), state.host)) return nullptr;
   return doc;
+}
+
+}  // namespace vorda::cli
+
+namespace vorda::cli {
+
+CLI::App* addTurnCommand(CLI::App& app, CliState& state, const std::string& name, const std::string& description,
+                         std::function<void(CVordaDoc&)> run) {
+  auto* cmd = app.add_subcommand(name, description);
+  auto turn = std::make_shared<std::string>();
+  cmd->add_option("TURN", *turn, "the turn file (XK file)")->required();
+  cmd->callback([&state, turn, run = std::move(run)] {
+    const auto doc = openTurn(*turn, state);
+    if (!doc) {
+      state.exitCode = kExitFailed;
+      return;
+    }
+    run(*doc);
+  });
+  return cmd;
+}
+
+void printLines(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    const std::string shown = terminalText(line);
+    std::fwrite(shown.data(), 1, shown.size(), stdout);
+    std::fputc('\n', stdout);
+  }
 }
 
 }  // namespace vorda::cli

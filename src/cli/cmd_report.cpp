@@ -1,0 +1,18 @@
+#include "cli/command.h"
+
+namespace vorda::cli {
+
+void addReportCommand(CLI::App& app, CliState& state) {
+  auto* cmd = addTurnCommand(app, state, "report", "the character report of TURN",
+                             [](CVordaDoc& doc) { printLines(doc.reportLines); });
+  cmd->add_flag_callback("--no-discoveries", [&state] { state.showDiscoveries = false; }, "leave out the sage bonuses");
+  cmd->add_flag_callback("--no-treasures", [&state] { state.showTreasures = false; }, "leave out the treasures held");
+  cmd->add_flag_callback("--no-heroes", [&state] { state.showHeroes = false; }, "leave out the other characters");
+}
+
+void addResultsCommand(CLI::App& app, CliState& state) {
+  addTurnCommand(app, state, "results", "the moderator's results text of TURN as loaded",
+                 [](CVordaDoc& doc) { printLines(doc.resultsLines); });
+}
+
+}  // namespace vorda::cli
