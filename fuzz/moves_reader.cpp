@@ -1,5 +1,5 @@
 // libFuzzer target: any bytes as a Moves file, read in normal mode (for a king whose abilities are set and for a
-// new king) and in carry-over mode into a fixed document, then written again. Nothing may crash, hang or grow
+// new king) and in carry-over mode into a fixed document, then written again and summarised. Nothing may crash, hang or grow
 // without bound.
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +9,7 @@
 
 #include "orders/moves_reader.h"
 #include "orders/moves_writer.h"
+#include "orders/orders_summary.h"
 #include "silent_host.h"
 
 namespace {
@@ -46,6 +47,7 @@ void readOnce(const std::string& bytes, bool newKing, vorda::MovesReadMode mode)
   std::istringstream in(bytes);
   vorda::readMovesFile(*doc, kPlayer, in, mode, host);
   vorda::movesFileText(*doc, kPlayer, "AK1T3.K3");
+  vorda::rebuildSummary(*doc);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/document_queries.h"
+#include "orders/orders_summary.h"
 
 namespace vorda {
 
@@ -111,6 +112,12 @@ void placeNestedOrders(CVordaDoc& doc) {
     if (kingdomOfCharacter(doc, k) != doc.playerKingdom) break;
     placeRecord(doc, doc.charOrders[k], {doc.charCol[k], doc.charRow[k]});
   }
+}
+
+void markOrdersChanged(CVordaDoc& doc, int hint) {
+  doc.modified = true;
+  rebuildSummary(doc);
+  doc.updateAllViews(hint);
 }
 
 }  // namespace vorda

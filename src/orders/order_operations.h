@@ -57,4 +57,8 @@ MapPosition positionAtPhase(const CVordaDoc& doc, const CharacterOrders& record,
 // Recomputes the start of every nested record of the player's characters from the moves before it.
 void placeNestedOrders(CVordaDoc& doc);
 
+// The one path of every order change: marks the document modified, rebuilds the orders summary and tells every
+// view with the hint (kHintDialogOrder after the order dialog, kHintMapOrder after a map command).
+void markOrdersChanged(CVordaDoc& doc, int hint);
+
 }  // namespace vorda

@@ -1,0 +1,98 @@
+#include "orders/save_moves.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "orders/moves_reader.h"
+#include "orders/order_fixture.h"
+#include "orders/order_operations.h"
+#include "support/recording_host.h"
+
+namespace vorda {
+namespace {
+
+constexpr const char* kReminder = " The game turn for this kingdom has changed and needs to be saved";
+
+struct HintRecorder : DocumentObserver {
+  std::vector<int> hints;
+  void onUpdate(int hint) override { hints.push_back(hint); }
+};
+
+class SaveMovesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("vorda_save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    doc_ = test::makeOrdersDoc();
+    doc_->pathName = (dir_ / "xk12t5.k3").string();
+    doc_->addObserver(&views_);
+  }
+  void TearDown() override {
+    doc_->removeObserver(&views_);
+    std::filesystem::remove_all(dir_);
+  }
+  std::string saved() const {
+    std::ifstream in(dir_ / "AK12T5.K3", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  bool reminded() const {
+    return std::find(doc_->summaryLines.begin(), doc_->summaryLines.end(), kReminder) != doc_->summaryLines.end();
+  }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<CVordaDoc> doc_;
+  HintRecorder views_;
+  test::RecordingHost host_;
+};
+
+TEST_F(SaveMovesTest, AnOrderChangeMarksTheTurnForSaving) {
+  markOrdersChanged(*doc_, kHintMapOrder);
+  EXPECT_TRUE(doc_->modified);
+  EXPECT_TRUE(reminded());
+  EXPECT_EQ(views_.hints, std::vector<int>{kHintMapOrder});
+}
+
+TEST_F(SaveMovesTest, SavingClearsTheMarkAndTellsTheViews) {
+  markOrdersChanged(*doc_, kHintDialogOrder);
+  ASSERT_TRUE(saveMoves(*doc_, host_));
+  EXPECT_FALSE(doc_->modified);
+  EXPECT_FALSE(reminded());
+  EXPECT_EQ(views_.hints, (std::vector<int>{kHintDialogOrder, kHintDialogOrder}));
+  EXPECT_NE(saved().find(" 255\r\n"), std::string::npos);
+  EXPECT_TRUE(host_.messages.empty());
+}
+
+TEST_F(SaveMovesTest, AFailedSaveSaysSoAndKeepsTheTurnModified) {
+  doc_->pathName = (dir_ / "missing" / "xk12t5.k3").string();
+  markOrdersChanged(*doc_, kHintDialogOrder);
+  EXPECT_FALSE(saveMoves(*doc_, host_));
+  EXPECT_TRUE(doc_->modified);
+  EXPECT_TRUE(reminded());
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(host_.messages[0].caption, "Vorda");
+  const std::string start = "The Moves file " + (dir_ / "missing" / "AK12T5.K3").string() + " could not be written: ";
+  EXPECT_EQ(host_.messages[0].text.substr(0, start.size()), start);
+  EXPECT_GT(host_.messages[0].text.size(), start.size());
+}
+
+TEST_F(SaveMovesTest, KeepsThePlayersCommentsBelowTheTerminator) {
+  ASSERT_TRUE(saveMoves(*doc_, host_));
+  std::ofstream(dir_ / "AK12T5.K3", std::ios::app | std::ios::binary) << "Dear moderator,\r\nno\r\nsee you soon\r\n";
+  {
+    std::ifstream in(dir_ / "AK12T5.K3", std::ios::binary);
+    readMovesFile(*doc_, doc_->playerKingdom, in, MovesReadMode::Normal, host_);
+  }
+  markOrdersChanged(*doc_, kHintDialogOrder);
+  ASSERT_TRUE(saveMoves(*doc_, host_));
+  const std::string text = saved();
+  EXPECT_EQ(text.substr(text.find(" 255\r\n")), " 255\r\nDear moderator,\r\nsee you soon\r\n");
+}
+
+}  // namespace
+}  // namespace vorda
