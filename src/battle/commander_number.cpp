@@ -1,5 +1,7 @@
 #include "battle/commander_number.h"
 
+#include <algorithm>
+
 namespace vorda {
 
 int commanderNumber(std::string_view text) {
@@ -13,7 +15,7 @@ int commanderNumber(std::string_view text) {
   constexpr long kLimit = 1000000000L;
   long value = 0;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    if (value < kLimit) value = value * 10 + (text[i] - '0');
+    value = std::min(value * 10 + (text[i] - '0'), kLimit);
   }
   return static_cast<int>(negative ? -value : value);
 }
