@@ -63,6 +63,13 @@ TEST(ResultsText, LongLinesAreCutAndCarriageReturnsDropped) {
   EXPECT_EQ(lines[1], "abc");
 }
 
+TEST(ResultsText, AMegabyteLineAndNulBytesAreHarmless) {
+  const Lines lines = load(" 1" + std::string(1 << 20, '7') + "\r\n" + std::string(5000, '\0'));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].size(), kResultsLineMax);
+  EXPECT_EQ(lines[1].size(), kResultsLineMax);
+}
+
 TEST(ResultsText, TheMottoIsCentredOnLineNine) {
   Lines lines{"a", "b"};
   placeMottoLine(lines, "Onward");

@@ -1,0 +1,1 @@
+vorda_fuzz_target(results_text results_text.cpp vorda_files)
