@@ -1,0 +1,84 @@
+#include "orders/new_abilities_model.h"
+
+#include "core/document_queries.h"
+#include "orders/king_ability_check.h"
+#include "orders/orders_summary.h"
+
+namespace vorda {
+
+namespace {
+
+constexpr int kArchery = 3;
+constexpr int kMeleeing = 4;
+constexpr int kWhiteMagic = 5;
+constexpr int kNecromancy = 6;
+constexpr int kSageness = 14;
+constexpr int kDivine = 0;
+constexpr int kUndead = 7;
+constexpr int kMostPointsPerSkill = 2;
+
+// The levels every new king of the alignment starts with.
+int startingLevel(int skill, int alignment) {
+  if (skill == kArchery || skill == kMeleeing || skill == kSageness) return 1;
+  if (skill == kWhiteMagic && alignment == kDivine) return 1;
+  if (skill == kNecromancy && alignment == kUndead) return 1;
+  return 0;
+}
+
+}  // namespace
+
+bool canSetNewAbilities(const CVordaDoc& doc) { return doc.newKing != 0; }
+
+NewAbilitiesModel::NewAbilitiesModel(const CVordaDoc& doc) {
+  const int p = doc.playerKingdom;
+  name = slotText(doc.charName[p]);
+  title = slotText(doc.kingTitle[p]);
+  temper = doc.charTemper[p];
+  female = doc.kingGender[p] == 'F';
+  alignment_ = doc.charAlign[p];
+  std::size_t next = 0;
+  for (int s = 0; s < kSkillCount; ++s) {
+    for (int point = doc.charSkill[p][s] - startingLevel(s, alignment_); point > 0 && next < abilities.size(); --point) {
+      abilities[next++] = s;
+    }
+  }
+}
+
+const char* NewAbilitiesModel::startingSkillsText() const {
+  if (alignment_ == kDivine) return "Your king starts with Melee 1, Archery 1, Sage 1, and a bonus White Magic 1";
+  if (alignment_ == kUndead) return "Your king starts with Melee 1, Archery 1, Sage 1, and a bonus Necromancy 1";
+  return "Your king starts with Melee 1, Archery 1, and Sage 1";
+}
+
+bool NewAbilitiesModel::ok(CVordaDoc& doc, Host& host, const std::function<void(CVordaDoc&)>& rebuildReport) const {
+  std::array<int, kSkillCount> points{};
+  for (const std::optional<int>& skill : abilities) {
+    if (!skill || *skill < 0 || *skill >= kSkillCount) {
+      host.tell("You must make a selection for all four of your ability points");
+      return false;
+    }
+    ++points[*skill];
+  }
+  for (int count : points) {
+    if (count > kMostPointsPerSkill) {
+      host.tell("You may only put two points on any one ability");
+      return false;
+    }
+  }
+  const int p = doc.playerKingdom;
+  for (int s = 0; s < kSkillCount; ++s) {
+    doc.charSkill[p][s] = static_cast<uint8_t>(points[s] + startingLevel(s, alignment_));
+  }
+  checkKingAbilities(doc, p, host);
+  setSlotText(doc.kingTitle[p], title);
+  setSlotText(doc.charName[p], name);
+  doc.charTemper[p] = static_cast<int16_t>(temper);
+  doc.kingGender[p] = female ? 'F' : 'M';
+  doc.modified = true;
+  if (rebuildReport) rebuildReport(doc);
+  rebuildSummary(doc);
+  doc.updateAllViews(kHintTurn);
+  return true;
+}
+
+}  // namespace vorda
