@@ -1,10 +1,12 @@
-# Regenerates the demo turn and compares it with the committed file.
+# Regenerates the demo game's files and compares them with the committed ones.
 file(MAKE_DIRECTORY ${OUT})
 execute_process(COMMAND ${GENERATOR} ${OUT} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the demo generator failed")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/XK7T12.K3 ${COMMITTED}/XK7T12.K3 RESULT_VARIABLE diff)
-if(NOT diff EQUAL 0)
-  message(FATAL_ERROR "examples/demo/XK7T12.K3 is not what vorda-make-demo writes; run it and commit the file")
-endif()
+foreach(name XK7T12.K3 XK7T12.K5 XK7T12.K9 AK7.AUX)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${name} ${COMMITTED}/${name} RESULT_VARIABLE diff)
+  if(NOT diff EQUAL 0)
+    message(FATAL_ERROR "examples/demo/${name} is not what vorda-make-demo writes; run it and commit the file")
+  endif()
+endforeach()

@@ -1,9 +1,14 @@
-// Writes the demo game's turn: game 7, turn 12, seen by kingdom 3 of twelve on a 30 x 15 map.
+// Writes the demo game's turn: game 7, turn 12, seen by kingdom 3 of twelve on a 30 x 15 map; the same turn seen
+// by the allied kingdoms 5 and 9; and the game's auxiliary file with what the player knew of the provinces he did
+// not see this turn.
 // Usage: vorda-make-demo OUTPUT-FOLDER
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "files/aux_file_writer.h"
 #include "support/xk_writer.h"
 
 namespace {
@@ -236,6 +241,210 @@ void addKingdomValues(CVordaDoc& d) {
   }
 }
 
+// ---- the allies' turns ------------------------------------------------------------------------------------
+
+constexpr int kAllyCharacterFirst = 60;  // the allies' heroes and strangers the player has not met yet
+constexpr int kAllyCharacterLast = 70;
+
+struct AllyHero {
+  int k;
+  const char* name;
+  int col, row;
+  std::array<int, 4> skills;
+};
+
+struct AllyArmy {
+  int slot, col, row, commander, type, quality;
+};
+
+struct AllyTreasure {
+  int t, type, holder;
+  const char* name;
+};
+
+// What one ally knows beyond the map: his characters, the ones he has seen, his armies, treasures, features and
+// discoveries.
+struct AllyView {
+  int kingdom;
+  std::vector<AllyHero> heroes;
+  std::vector<AllyHero> seen;  // located records; a name of nullptr keeps the placeholder
+  std::vector<AllyArmy> armies;
+  std::vector<AllyTreasure> treasures;
+  std::vector<std::array<int, 5>> features;  // f, column, row, type, monster
+  std::vector<std::pair<int, const char*>> discoveries;
+  std::vector<std::pair<int, int>> allegiances;
+};
+
+bool nearKingdom(const CVordaDoc& d, int c, int r, int kingdom) {
+  for (int dc = -2; dc <= 2; ++dc) {
+    for (int dr = -2; dr <= 2; ++dr) {
+      const int nc = c + dc;
+      const int nr = r + dr;
+      if (nc >= 0 && nc < 30 && nr >= 0 && nr < 15 && d.provinceOwner[nc][nr] == kingdom) return true;
+    }
+  }
+  return false;
+}
+
+// The ally sees his own provinces with their exact taxes and his neighbours' with their owners.
+void setAllyMap(CVordaDoc& d, vorda::test::XkContent& content, int kingdom) {
+  content.provinces.clear();
+  content.ownerMarks.clear();
+  for (int c = 0; c < 30; ++c) {
+    for (int r = 0; r < 15; ++r) {
+      if (d.provinceOwner[c][r] == kingdom) {
+        d.provinceTax[c][r] = static_cast<int8_t>(4 + (c + 2 * r) % 9);
+        d.provinceExplored[c][r] = 100;
+        content.provinces.emplace_back(c, r);
+      } else if (nearKingdom(d, c, r, kingdom)) {
+        content.provinces.emplace_back(c, r);
+      }
+    }
+  }
+}
+
+// Characters the ally does not know reach his file under the moderator's placeholder names.
+void setAllyCharacters(CVordaDoc& d, vorda::test::XkContent& content, const AllyView& view) {
+  content.characterRecords.assign({view.kingdom});
+  content.locatedCharacters.clear();
+  for (int k = kKingdoms; k < 250; ++k) content.nameText[k] = "Ldr-" + std::to_string(k);
+  for (const AllyHero& h : view.heroes) {
+    addCharacter(d, h.k, h.name, view.kingdom, h.col, h.row, h.skills);
+    content.characterRecords.push_back(h.k);
+    content.nameText.erase(h.k);
+  }
+  for (const AllyHero& h : view.seen) {
+    if (h.name != nullptr) {
+      setSlotText(d.charName[h.k], h.name);
+      content.nameText.erase(h.k);
+    }
+    d.charCol[h.k] = static_cast<uint8_t>(h.col);
+    d.charRow[h.k] = static_cast<uint8_t>(h.row);
+    d.charStatus[h.k] = 7;
+    content.locatedCharacters.push_back(h.k);
+  }
+  content.tail.allegiances = view.allegiances;
+}
+
+void setAllyKnowledge(CVordaDoc& d, vorda::test::XkContent& content, const AllyView& view) {
+  for (int a = 0; a < d.armyCount(); ++a) d.armyCol[a] = 254;
+  for (const AllyArmy& army : view.armies) {
+    d.armyCol[army.slot] = static_cast<uint8_t>(army.col);
+    d.armyRow[army.slot] = static_cast<uint8_t>(army.row);
+    d.armyCommander[army.slot] = static_cast<uint8_t>(army.commander);
+    d.armyKind[army.slot] = 1;
+    d.armyType[army.slot] = static_cast<int16_t>(army.type);
+    d.armyRace[army.slot] = 0;
+    d.armyQuality[army.slot] = static_cast<int16_t>(army.quality);
+  }
+  content.treasures.clear();
+  for (const AllyTreasure& i : view.treasures) {
+    d.treasureType[i.t] = static_cast<int16_t>(i.type);
+    d.treasureHolder[i.t] = static_cast<int16_t>(i.holder);
+    d.treasureValue[i.t] = static_cast<int16_t>(i.type >= 70 ? 40 : 1);
+    setSlotText(d.treasureTypeName[i.type], i.name);
+    content.treasures.push_back(i.t);
+  }
+  content.features.clear();
+  for (const auto& [f, col, row, type, monster] : view.features) {
+    d.featureCol[f] = static_cast<uint8_t>(col);
+    d.featureRow[f] = static_cast<uint8_t>(row);
+    d.featureType[f] = static_cast<int16_t>(type);
+    d.featureMonster[f] = static_cast<int16_t>(monster);
+    content.features.push_back(f);
+  }
+  content.discoveries.clear();
+  for (const auto& [n, name] : view.discoveries) {
+    setSlotText(d.discoveryName[n], name);
+    content.discoveries.push_back(n);
+  }
+  d.kingdomByte1[view.kingdom] = 1;
+  d.kingVote[view.kingdom] = 255;
+  d.kingHeaderValue8[view.kingdom] = 12;
+  d.kingdomLong1[view.kingdom] = 400 + 50 * view.kingdom;
+}
+
+// The same world as the player's (the same dice), seen by the ally.
+vorda::test::XkFile allyTurn(const AllyView& view) {
+  auto doc = std::make_unique<CVordaDoc>();
+  CVordaDoc& d = *doc;
+  vorda::test::XkContent content(d);
+  Dice dice;
+  setHeader(d);
+  d.playerKingdom = static_cast<int8_t>(view.kingdom);
+  addMap(d, content, dice);
+  addCharacters(d, content);
+  for (int k = kAllyCharacterFirst; k <= kAllyCharacterLast; ++k) d.charStatus[k] = 7;
+  setAllyMap(d, content, view.kingdom);
+  setAllyCharacters(d, content, view);
+  setAllyKnowledge(d, content, view);
+  return vorda::test::writeXk(content);
+}
+
+// Gorm of kingdom 5: Red Ivar is his (the player saw him a province further west), and he leads two heroes in the
+// east. He knows the Lost Crown the player saw lying about, and holds the Elven Bow the player knows better.
+AllyView gormsView() {
+  AllyView v{5, {}, {}, {}, {}, {}, {}, {}};
+  v.heroes = {{50, "Red Ivar", 16, 6, {4, 6, 0, 3}},
+              {60, "Hakon the Tall", 27, 3, {0, 5, 4, 3}},
+              {61, "Brynja", 26, 5, {8, 4, 10, 3}}};
+  v.seen = {{53, nullptr, 6, 11, {}}};
+  v.armies = {{17, 16, 6, 50, 11, 5}, {18, 16, 6, 50, 5, 5}, {30, 27, 3, 60, 6, 4},
+              {31, 27, 3, 60, 1, 3},  {32, 26, 5, 61, 2, 2}, {33, 28, 1, 254, 0, 3}};
+  v.treasures = {{30, 50, 60, "Lost Crown"}, {31, 12, 61, "Hunting Horn"}, {20, 3, 50, "Bow of the North"}};
+  v.features = {{27, 27, 2, 7, 20}};
+  v.discoveries = {{2, "Pony Express"}, {8, "Gunpowder"}};
+  return v;
+}
+
+// Isolde of kingdom 9: Fingal is hers; she has seen Brynja (without learning her name), the player's Grimbald
+// and a stranger of kingdom 1.
+AllyView isoldesView() {
+  AllyView v{9, {}, {}, {}, {}, {}, {}, {}};
+  v.heroes = {{52, "Fingal", 20, 4, {2, 5, 1, 4}},
+              {63, "Morcant", 16, 10, {6, 4, 3, 3}},
+              {64, "Tegid Foel", 18, 12, {13, 5, 11, 2}},
+              {65, "Nest", 15, 9, {10, 4, 7, 3}}};
+  v.seen = {{61, nullptr, 25, 5, {}}, {39, "Grimbald", 13, 6, {}}, {70, "Cadwallon", 21, 7, {}}};
+  v.armies = {{33, 28, 2, 254, 1, 1}, {40, 16, 10, 63, 4, 4}, {41, 18, 12, 64, 5, 3},
+              {42, 15, 9, 65, 19, 4}, {43, 17, 11, 254, 0, 2}};
+  v.treasures = {{32, 80, 63, "Sack of Silver"}, {30, 50, 254, "Lost Crown"}};
+  v.features = {{28, 17, 11, 4, 33}, {23, 16, 10, 4, 60}};
+  v.discoveries = {{14, "Compass"}, {30, "Windmill"}};
+  v.allegiances = {{70, 1}};
+  return v;
+}
+
+// ---- the auxiliary file --------------------------------------------------------------------------------------
+
+// What the player noted in earlier turns: the provinces his file does not report this turn, and his own.
+void writeAuxFile(const CVordaDoc& world, const vorda::test::XkContent& content, std::ostream& out) {
+  auto doc = std::make_unique<CVordaDoc>();
+  CVordaDoc& aux = *doc;
+  setHeader(aux);
+  const std::set<std::pair<int, int>> seen(content.provinces.begin(), content.provinces.end());
+  for (int c = 0; c < 30; ++c) {
+    for (int r = 0; r < 15; ++r) {
+      const bool own = world.provinceOwner[c][r] == kPlayer;
+      const bool noted = own || !seen.contains({c, r});
+      setSlotText(aux.provinceName[c][r], noted ? world.provinceName[c][r].data() : "?Province?");
+      aux.provinceTerrain[c][r] = world.provinceTerrain[c][r];
+      aux.provinceRace[c][r] = world.provinceRace[c][r];
+      aux.provinceOwner[c][r] = world.provinceOwner[c][r];
+      aux.provinceTax[c][r] = world.provinceTax[c][r];
+      aux.provinceArmyType[c][r] = world.provinceArmyType[c][r];
+    }
+  }
+  vorda::writeAuxInfo(aux, out);
+}
+
+bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  return static_cast<bool>(out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -243,6 +452,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: vorda-make-demo OUTPUT-FOLDER\n");
     return 2;
   }
+  const std::string folder = argv[1];
   auto doc = std::make_unique<CVordaDoc>();
   CVordaDoc& d = *doc;
   vorda::test::XkContent content(d);
@@ -254,13 +464,16 @@ int main(int argc, char** argv) {
   addFeaturesAndTreasures(d, content);
   addDiscoveries(d, content);
   addKingdomValues(d);
+  // Characters of the game the player has not met are alive as far as his file says.
+  for (int k = kAllyCharacterFirst; k <= kAllyCharacterLast; ++k) d.charStatus[k] = 7;
   content.tail.levelAbility = true;
-  const vorda::test::XkFile file = vorda::test::writeXk(content);
-  const std::string path = std::string(argv[1]) + "/XK7T12.K3";
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(file.bytes.data()), static_cast<std::streamsize>(file.bytes.size()));
-  if (!out) {
-    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  if (!writeFile(folder + "/XK7T12.K3", vorda::test::writeXk(content).bytes)) return 1;
+  if (!writeFile(folder + "/XK7T12.K5", allyTurn(gormsView()).bytes)) return 1;
+  if (!writeFile(folder + "/XK7T12.K9", allyTurn(isoldesView()).bytes)) return 1;
+  std::ofstream aux(folder + "/AK7.AUX", std::ios::binary);
+  writeAuxFile(d, content, aux);
+  if (!aux) {
+    std::fprintf(stderr, "cannot write %s/AK7.AUX\n", folder.c_str());
     return 1;
   }
   return 0;
