@@ -2,6 +2,7 @@
 
 #include "cli/command.h"
 #include "cli/document_json.h"
+#include "cli/merge_options.h"
 
 namespace vorda::cli {
 
@@ -9,9 +10,10 @@ void addDumpCommand(CLI::App& app, CliState& state) {
   auto* cmd = app.add_subcommand("dump", "print the document as JSON after opening TURN");
   auto turn = std::make_shared<std::string>();
   cmd->add_option("TURN", *turn, "the turn file (XK file)")->required();
-  cmd->callback([&state, turn] {
+  const auto merges = addMergeOptions(*cmd, true);
+  cmd->callback([&state, turn, cmd, merges] {
     const auto doc = openTurn(*turn, state);
-    if (!doc) {
+    if (!doc || !applyMergeOptions(*cmd, *merges, *doc, state)) {
       state.exitCode = kExitFailed;
       return;
     }
