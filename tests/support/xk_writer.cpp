@@ -128,7 +128,8 @@ void writeProvince(Out& out, const XkContent& content, int c, int r) {
 }
 
 void writeArmies(Out& out, const CVordaDoc& doc) {
-  for (int a = 0; a < doc.armyCount(); ++a) {
+  // A damaged header may claim more armies than the table holds; only the table's are written.
+  for (int a = 0; a < doc.armyCount() && a < kArmySlots; ++a) {
     if (a == 255) continue;
     out.byte(doc.armyRace[a]);
     out.byte(doc.armyType[a]);
