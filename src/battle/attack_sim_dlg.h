@@ -5,6 +5,7 @@
 // Save, Log Inputs! and Simulate! act as the dialog's buttons do. The window shows the public state and forwards
 // each event to the matching operation; every message, beep and text goes through the Host.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ inline constexpr std::string_view kProvincialChieftain = "Provincial Chieftain";
 
 class CAttackSimDlg {
  public:
+  // The terrain list's lines, index = terrain code; the alignment lists show simAlignmentName(0..6).
+  static constexpr std::array<const char*, 6> kTerrainList = {"Plains", "Desert",   "Jungle",
+                                                              "Forest", "Mountain", "Sea"};
+
   // The document must outlive the dialog.
   CAttackSimDlg(const CVordaDoc& doc, Host& host) : doc_(doc), host_(host) {}
 
