@@ -29,12 +29,4 @@ QImage bannerImage(const CVordaDoc& doc, int kingdom) {
   return image;
 }
 
-std::string kingdomMotto(const CVordaDoc& doc, int kingdom) {
-  if (kingdom < 0 || kingdom >= doc.kingdomCount() || static_cast<size_t>(kingdom) >= doc.heraldry.size()) return {};
-  const auto& record = doc.heraldry[static_cast<size_t>(kingdom)];
-  std::string motto;
-  for (size_t i = kHeraldryMottoOffset; i < record.size() && record[i] != 0; ++i) motto += static_cast<char>(record[i]);
-  return motto;
-}
-
 }  // namespace vorda::app

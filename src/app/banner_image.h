@@ -10,7 +10,4 @@ namespace vorda::app {
 // A null image when the kingdom has no banner.
 QImage bannerImage(const CVordaDoc& doc, int kingdom);
 
-// The kingdom's motto from its heraldry record; empty when the document has no heraldry for it.
-std::string kingdomMotto(const CVordaDoc& doc, int kingdom);
-
 }  // namespace vorda::app

@@ -16,12 +16,14 @@
 #include <QPrinter>
 #include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
 
 #include "app/app_data.h"
 #include "app/document_session.h"
 #include "app/help_window.h"
 #include "app/latin1.h"
 #include "app/lookup_dialogs.h"
+#include "app/map_dialogs.h"
 #include "app/qt_host.h"
 #include "app/settings_dialogs.h"
 #include "app/text_view.h"
@@ -47,7 +49,7 @@ constexpr const char* kRecentSection = "Recent File List";
 // Commands whose work is not part of this program yet; their menu items stay disabled.
 constexpr CommandId kNotYetAvailable[] = {kCmdMerge,         kCmdBatchMerge,    kCmdMergeAux,        kCmdSaveAux,
                                           kCmdTreatWithKings, kCmdBreakWithKings, kCmdVote,           kCmdSetNewAbilities,
-                                          kCmdSimulateBattle, kCmdRepeatAction,   kCmdAnalysisWindow, kCmdPrintArea};
+                                          kCmdSimulateBattle, kCmdRepeatAction,   kCmdAnalysisWindow};
 
 // Commands that need an open document.
 constexpr CommandId kDocumentCommands[] = {
@@ -65,6 +67,7 @@ QString actionText(std::string_view text) { return menuText(text.substr(0, text.
 CMainFrame::CMainFrame(CVordaApp& app, QWidget* parent)
     : QMainWindow(parent), app_(app), area_(new QMdiArea(this)), printer_(std::make_unique<QPrinter>()) {
   setWindowTitle(QStringLiteral("Vorda"));
+  setWindowIcon(programIcon());
   // The game's printouts are laid out in units of a 300 dpi page.
   printer_->setResolution(300);
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -138,6 +141,8 @@ void CMainFrame::createToolBar() {
 
 void CMainFrame::createStatusBar() {
   QStatusBar* bar = statusBar();
+  // The message pane shows the idle prompt whenever no command's prompt or other message stands over it.
+  bar->addWidget(new QLabel(menuText(kIdlePrompt), bar), 1);
   for (const char* name : {"CAP", "NUM", "SCRL"}) {
     auto* pane = new QLabel(QString::fromLatin1(name), bar);
     pane->setFrameShape(QFrame::Panel);
@@ -145,10 +150,6 @@ void CMainFrame::createStatusBar() {
     pane->setEnabled(false);
     bar->addPermanentWidget(pane);
   }
-  connect(bar, &QStatusBar::messageChanged, this, [bar](const QString& message) {
-    if (message.isEmpty()) bar->showMessage(menuText(kIdlePrompt));
-  });
-  bar->showMessage(menuText(kIdlePrompt));
 }
 
 void CMainFrame::buildMenus() {
@@ -220,6 +221,7 @@ void CMainFrame::updateCommands() {
   action(kCmdVerticalSplit)->setEnabled(standard);
   action(kCmdHorizontalSplit)->setEnabled(standard);
   action(kCmdSetOrigin)->setEnabled(standard && frame->mapView()->canSetOrigin());
+  action(kCmdPrintArea)->setEnabled(standard);
   const Settings& s = app_.settings();
   action(kCmdPrintInColor)->setChecked(s.inColor != 0);
   action(kCmdEmptyHexes)->setChecked(s.showEmptyHexes != 0);
@@ -233,8 +235,15 @@ CVordaFrame* CMainFrame::activeFrame() const { return qobject_cast<CVordaFrame*>
 
 CVordaFrame* CMainFrame::openWindow(DocumentSession& session, int kind) {
   auto* frame = new CVordaFrame(session, static_cast<FrameKind>(kind));
+  frame->setWindowIcon(windowIcon());
   area_->addSubWindow(frame);
-  frame->resize(area_->size() * 0.9);
+  // Each new window stands a title bar's height below and right of the one before, as cascaded windows do.
+  const QSize room = area_->viewport()->size();
+  const QSize size(std::max(480, room.width() * 17 / 20), std::max(360, room.height() * 17 / 20));
+  const int step = 28 * static_cast<int>(area_->subWindowList().size() - 1);
+  QPoint at(step, step);
+  if (at.x() + size.width() > room.width() || at.y() + size.height() > room.height()) at = QPoint(0, 0);
+  frame->setGeometry(QRect(at, size));
   frame->show();
   connect(frame, &QObject::destroyed, this, [this] { updateCommands(); }, Qt::QueuedConnection);
   updateCommands();
@@ -339,6 +348,7 @@ void CMainFrame::runCommand(CommandId id) {
       if (frame) frame->trackSplit(id == kCmdVerticalSplit);
       break;
     case kCmdSetOrigin: setOrigin(); break;
+    case kCmdPrintArea: setPrintArea(); break;
     case kCmdResultsWindow:
       if (session) openWindow(*session, static_cast<int>(FrameKind::Results));
       break;
@@ -448,16 +458,12 @@ void CMainFrame::copyTextMap() {
 void CMainFrame::setOrigin() {
   CVordaFrame* frame = activeFrame();
   CVordaView* map = frame ? frame->mapView() : nullptr;
-  if (!map || !map->canSetOrigin()) return;
-  while (true) {
-    const auto text = askText(this, QStringLiteral("Set View Origin"), QStringLiteral("&Column to display at left:"),
-                              {}, 4);
-    if (!text) return;
-    bool number = false;
-    const int column = text->trimmed().toInt(&number);
-    if (number && map->setOriginColumn(column)) return;
-    host_->tell(cformat("Please enter an integer between 1 and %d.", map->lastColumn() + 1));
-  }
+  if (map && map->canSetOrigin()) runSetOriginDialog(this, *map);
+}
+
+void CMainFrame::setPrintArea() {
+  CVordaFrame* frame = activeFrame();
+  if (CVordaView* map = frame ? frame->mapView() : nullptr) runPrintAreaDialog(this, *map);
 }
 
 void CMainFrame::arrangeIcons() {

@@ -69,6 +69,7 @@ class CMainFrame : public QMainWindow {
   void locateProvince();
   void copyTextMap();
   void setOrigin();
+  void setPrintArea();
   void arrangeIcons();
 
   CVordaApp& app_;

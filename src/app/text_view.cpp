@@ -7,8 +7,6 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <algorithm>
-#include <cctype>
-#include <cstdlib>
 
 #include "app/banner_image.h"
 #include "app/document_session.h"
@@ -16,28 +14,15 @@
 #include "app/text_printing.h"
 #include "app/text_reference.h"
 #include "app/vorda_app.h"
+#include "reports/banner_placement.h"
 
 namespace vorda::app {
 
 namespace {
 
-constexpr std::string_view kMottoPrefix = "       Motto for ";
 constexpr size_t kClipboardLimit = 64000;
 constexpr int kTextColumns = 82;
 constexpr int kLineBannerSize = 16;
-
-// The number after the line's first "#", or -1.
-int numberAfterHash(const std::string& line) {
-  const size_t hash = line.find('#');
-  if (hash == std::string::npos) return -1;
-  return std::atoi(line.c_str() + hash + 1);
-}
-
-bool startsWithColons(const std::string& line) {
-  if (line.empty() || line[0] != ' ') return false;
-  const size_t first = line.find_first_not_of(' ');
-  return first != std::string::npos && line.compare(first, 3, ":::") == 0;
-}
 
 }  // namespace
 
@@ -118,12 +103,7 @@ void CVordaTextView::resizeEvent(QResizeEvent* event) {
   updateScrollRanges();
 }
 
-std::string CVordaTextView::shownText(const std::string& line) {
-  if (line.compare(0, kMottoPrefix.size(), kMottoPrefix) != 0) return line;
-  const int kingdom = numberAfterHash(line);
-  if (kingdom < 0 || kingdom >= doc().kingdomCount() || doc().heraldry.empty()) return line;
-  return "       \"" + kingdomMotto(doc(), kingdom) + "\"";
-}
+std::string CVordaTextView::shownText(const std::string& line) { return displayedLine(doc(), line); }
 
 void CVordaTextView::paintEvent(QPaintEvent* event) {
   if (!lines_) return;
@@ -138,26 +118,15 @@ void CVordaTextView::paintEvent(QPaintEvent* event) {
     const std::string& line = (*lines_)[static_cast<size_t>(i)];
     const int top = h * (1 + i - first);
     painter.drawText(h / 2 - scrollX_, top + metrics.ascent(), fromLatin1(shownText(line)));
-    if (startsWithColons(line)) drawLineBanners(painter, line, top);
+    drawLineBanners(painter, line, top);
   }
   drawOverText(painter, first, end);
 }
 
 void CVordaTextView::drawLineBanners(QPainter& painter, const std::string& line, int top) {
-  const size_t colons = line.find_first_not_of(' ') + 3;
-  size_t i = colons;
-  while (i < line.size()) {
-    const unsigned char c = static_cast<unsigned char>(line[i]);
-    if (std::isdigit(c)) {
-      const QImage banner = bannerImage(doc(), std::atoi(line.c_str() + i));
-      if (!banner.isNull()) {
-        const int x = static_cast<int>(i) * charWidth_ + lineHeight_ / 2 + (charWidth_ - 8) - scrollX_;
-        painter.drawImage(QRect(x, top, kLineBannerSize, kLineBannerSize), banner);
-      }
-      i += 2;
-    } else {
-      i += c >= 'A' ? 2 : 1;
-    }
+  for (const LineBanner& banner : bannersInLine(doc(), line)) {
+    const int x = banner.column * charWidth_ + lineHeight_ / 2 + (charWidth_ - 8) - scrollX_;
+    painter.drawImage(QRect(x, top, kLineBannerSize, kLineBannerSize), bannerImage(doc(), banner.kingdom));
   }
 }
 

@@ -140,4 +140,25 @@ QIcon toolBarIcon(CommandId command) {
   return QIcon(picture);
 }
 
+QIcon programIcon() {
+  QIcon icon;
+  for (int side : {16, 32, 64}) {
+    QPixmap picture(side, side);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(side / 24.0, side / 24.0);
+    p.setPen(QPen(QColor(20, 60, 20), 1.5));
+    p.setBrush(QColor(90, 170, 70));
+    p.drawPolygon(QPolygonF({{2, 7}, {12, 1}, {22, 7}, {22, 17}, {12, 23}, {2, 17}}));
+    p.setPen(QPen(QColor(160, 20, 20), 2));
+    p.drawLine(QPointF(12, 5), QPointF(12, 18));
+    p.setBrush(QColor(200, 30, 30));
+    p.drawPolygon(QPolygonF({{12, 5}, {19, 8}, {12, 11}}));
+    p.end();
+    icon.addPixmap(picture);
+  }
+  return icon;
+}
+
 }  // namespace vorda::app

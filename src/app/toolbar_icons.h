@@ -8,5 +8,7 @@
 namespace vorda::app {
 
 QIcon toolBarIcon(CommandId command);
+// The program's own icon: a green province hexagon.
+QIcon programIcon();
 
 }  // namespace vorda::app

@@ -1,25 +1,15 @@
 #include "app/turn_opening.h"
 
-#include <fstream>
-
 #include "app/latin1.h"
 #include "app/vorda_app.h"
-#include "files/turn_reader.h"
+#include "files/open_turn_file.h"
 #include "reports/character_report.h"
 
 namespace vorda::app {
 
 std::unique_ptr<CVordaDoc> openTurn(const QString& path, CVordaApp& app, Host& host) {
-  const std::string name = path.toStdString();
-  std::ifstream in(name, std::ios::binary);
-  if (!in) {
-    host.tell("Sorry cannot open the file...");
-    return nullptr;
-  }
   auto doc = std::make_unique<CVordaDoc>();
-  doc->pathName = name;
-  if (!readTurnFile(*doc, in, host)) return nullptr;
-  rebuildDocumentTexts(*doc, app);
+  if (!openTurnFile(*doc, path.toStdString(), app.settings(), host)) return nullptr;
   return doc;
 }
 

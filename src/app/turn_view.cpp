@@ -2,15 +2,14 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <cstdlib>
 
 #include "app/banner_image.h"
+#include "reports/banner_placement.h"
 
 namespace vorda::app {
 
 namespace {
 
-constexpr std::string_view kKingdomPrefix = "       Kingdom of ";
 constexpr int kKingdomBannerSize = 32;
 constexpr int kPlayerBannerSize = 64;
 constexpr int kBannerMargin = 10;
@@ -24,12 +23,9 @@ void CTurnView::drawOverText(QPainter& painter, int firstLine, int endLine) {
   const int h = lineHeight();
   // A kingdom's banner stands beside its name and reaches below it, so lines just above the window count too.
   for (int i = std::max(0, firstLine - 3); i < endLine; ++i) {
-    const std::string& line = text[static_cast<size_t>(i)];
-    if (line.compare(0, kKingdomPrefix.size(), kKingdomPrefix) != 0) continue;
-    const size_t hash = line.find('#');
-    if (hash == std::string::npos) continue;
-    const QImage banner = bannerImage(doc(), std::atoi(line.c_str() + hash + 1));
-    if (banner.isNull()) continue;
+    const int kingdom = kingdomLineBanner(doc(), text[static_cast<size_t>(i)]);
+    if (kingdom < 0) continue;
+    const QImage banner = bannerImage(doc(), kingdom);
     const int y = (i - firstLine) * h + kBannerMargin;
     painter.drawImage(QRect(kBannerMargin, y, kKingdomBannerSize, kKingdomBannerSize), banner);
   }

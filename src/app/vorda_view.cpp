@@ -5,18 +5,22 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPrinter>
 #include <QScrollBar>
 #include <algorithm>
 
 #include "app/latin1.h"
 #include "app/map_settings.h"
 #include "app/qpainter_canvas.h"
-#include "core/cformat.h"
 #include "map/hex_geometry.h"
 #include "map/map_display_options.h"
 #include "map/map_drawing.h"
 #include "map/map_extent.h"
 #include "map/map_interaction.h"
+#include "map/map_printing.h"
+#include "map/map_route.h"
+#include "map/map_update.h"
+#include "map/status_line.h"
 #include "map/map_view.h"
 #include "reports/province_description.h"
 
@@ -101,9 +105,9 @@ CVordaView::~CVordaView() {
 void CVordaView::initialUpdate() { onUpdate(kHintAll); }
 
 void CVordaView::onUpdate(int hint) {
-  const int bits = hint == 0 ? 7 : hint;
-  if (bits & 4) updateExtent();
-  if (bits & 2) highlightActingCharacter();
+  const MapUpdateWork work = mapUpdateWork(hint);
+  if (work.extent) updateExtent();
+  if (work.route) highlightActingCharacter();
   viewport()->update();
 }
 
@@ -198,15 +202,19 @@ void CVordaView::scrollMap(MapScroll how) {
 }
 
 void CVordaView::highlightActingCharacter() {
-  view_->routeCharacter = interaction_->state().actingCharacter;
-  view_->routeLength = 0;
+  const MapInteractionState& state = interaction_->state();
+  computeRoute(session_.doc(), *view_, state.actingCharacter, state.actingOrders);
   viewport()->update();
 }
 
 void CVordaView::describeCharacter(int character) {
   if (character < 0 || character >= kCharacterSlots) return;
-  const std::string name = slotText(session_.doc().charName[static_cast<size_t>(character)]);
-  session_.host().setStatusText(cformat("%s(%d): ", name.c_str(), character));
+  CVordaDoc& doc = session_.doc();
+  const MapInteractionState& state = interaction_->state();
+  const CharacterOrders& record = character == state.actingCharacter && state.actingOrders
+                                      ? *state.actingOrders
+                                      : doc.charOrders[static_cast<size_t>(character)];
+  session_.host().setStatusText(characterStatusText(doc, character, record));
 }
 
 void CVordaView::showProvince(int col, int row, int character, CharacterOrders* orders) {
@@ -239,6 +247,34 @@ int CVordaView::lastColumn() const { return mapColumns(session_.doc()); }
 
 int CVordaView::actingCharacter() const { return interaction_->state().actingCharacter; }
 
-void CVordaView::printTo(QPrinter&) {}
+void CVordaView::printTo(QPrinter& printer) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return;
+  MapDisplayOptions options = displayOptions(mapSettings(session_.app()));
+  const QRect area = painter.viewport();
+  const PageSize page{area.width(), area.height()};
+  const CVordaDoc& doc = session_.doc();
+  const MapPrintJob job = beginMapPrinting(options, *view_, doc, page);
+  QPainterCanvas canvas(painter, true, QRegion(area));
+  const int first = std::max(1, printer.fromPage());
+  const int last = printer.toPage() > 0 ? std::min(printer.toPage(), job.pageCount) : job.pageCount;
+  for (int number = first; number <= last; ++number) {
+    if (number > first) printer.newPage();
+    if (!printMapPage(canvas, doc, *view_, options, page, number)) break;
+  }
+  endMapPrinting(options, job);
+  painter.end();
+}
+
+bool CVordaView::setPrintArea(int left, int right, int top, int bottom) {
+  if (!vorda::setPrintArea(*view_, session_.doc(), PrintAreaFields{left, right, top, bottom})) return false;
+  viewport()->update();
+  return true;
+}
+
+std::array<int, 4> CVordaView::printArea() const {
+  const PrintAreaFields fields = printAreaFields(*view_);
+  return {fields.left, fields.right, fields.top, fields.bottom};
+}
 
 }  // namespace vorda::app

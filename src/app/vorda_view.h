@@ -6,6 +6,7 @@
 // document belongs to the session.
 
 #include <QAbstractScrollArea>
+#include <array>
 #include <memory>
 
 #include "app/document_session.h"
@@ -42,6 +43,10 @@ class CVordaView : public QAbstractScrollArea, public DocumentObserver, public P
   int originColumn() const;
   bool setOriginColumn(int column);
   int lastColumn() const;
+
+  // Print Area: left, right, top and bottom from 1, as the dialog shows them; false when refused.
+  std::array<int, 4> printArea() const;
+  bool setPrintArea(int left, int right, int top, int bottom);
 
   const MapView& mapView() const { return *view_; }
   MapView& mapView() { return *view_; }

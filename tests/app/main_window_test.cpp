@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include "app/action_view.h"
+#include "app/app_data.h"
+#include "app/latin1.h"
 #include "app/document_session.h"
 #include "app/qsettings_store.h"
 #include "app/text_reference.h"
@@ -33,15 +35,17 @@ namespace {
 class MainWindowTest : public ::testing::Test {
  protected:
   MainWindowTest()
-      : store(dir.filePath(QStringLiteral("Vorda.ini"))), app(store, "/nowhere/"), window(app) {
+      : store(dir.filePath(QStringLiteral("Vorda.ini"))), app(store, toLatin1(defaultHeraldryDirectory())), window(app) {
     window.resize(1180, 820);
     window.show();
   }
 
-  // The demo turn, copied so that saving its orders writes beside the copy.
+  // The demo turn and its results text, copied so that saving its orders writes beside the copy.
   CVordaFrame* openDemo() {
     const QString turn = dir.filePath(QStringLiteral("XK7T12.K3"));
-    QFile::copy(QStringLiteral(VORDA_DEMO_TURN), turn);
+    const QFileInfo demo(QStringLiteral(VORDA_DEMO_TURN));
+    QFile::copy(demo.filePath(), turn);
+    QFile::copy(demo.dir().filePath(QStringLiteral("SE7T11.K3")), dir.filePath(QStringLiteral("SE7T11.K3")));
     EXPECT_TRUE(window.openFile(turn));
     return window.activeFrame();
   }
@@ -49,7 +53,9 @@ class MainWindowTest : public ::testing::Test {
   // Saves a picture of the window for people to look at when VORDA_SCREENSHOT_DIR names a folder.
   void screenshot(QWidget& widget, const QString& name) {
     const QString folder = qEnvironmentVariable("VORDA_SCREENSHOT_DIR");
-    if (!folder.isEmpty()) widget.grab().save(QDir(folder).filePath(name));
+    if (folder.isEmpty()) return;
+    QApplication::processEvents();
+    widget.grab().save(QDir(folder).filePath(name));
   }
 
   // Lets closed windows go and the documents they leave behind with them.
@@ -89,8 +95,12 @@ TEST_F(MainWindowTest, OpensTheDemoTurnIntoThreePanes) {
   EXPECT_EQ(window.recentFiles().value(0), QFileInfo(dir.filePath(QStringLiteral("XK7T12.K3"))).absoluteFilePath());
   screenshot(window, QStringLiteral("main-window.png"));
   window.runCommand(kCmdResultsWindow);
-  screenshot(window, QStringLiteral("results-window.png"));
+  CVordaFrame* results = window.activeFrame();
+  EXPECT_EQ(results->windowTitle(), QStringLiteral("XK7T12.K3:2"));
+  EXPECT_EQ(results->reportView()->lines(), &doc.resultsLines);
+  EXPECT_FALSE(doc.resultsLines.empty());
   EXPECT_EQ(window.workArea()->subWindowList().size(), 2);
+  screenshot(window, QStringLiteral("results-window.png"));
 }
 
 TEST_F(MainWindowTest, AReferenceClickInTheReportSelectsTheCharacterAndCentresTheMap) {
