@@ -3,14 +3,15 @@
 #include <fstream>
 
 #include "core/text_compare.h"
+#include "files/document_refresh.h"
 #include "files/game_file_names.h"
 #include "files/results_text.h"
 #include "files/turn_reader.h"
 #include "orders/moves_reader.h"
 #include "orders/order_operations.h"
+#include "orders/orders_summary.h"
 #include "reports/ancestral_heraldry.h"
 #include "reports/banner.h"
-#include "reports/character_report.h"
 #include "reports/heraldry_record.h"
 #include "reports/heraldry_text.h"
 #include "reports/results_facts.h"
@@ -126,9 +127,7 @@ bool openTurnFile(CVordaDoc& doc, const std::string& path, const Settings& setti
     placeMottoLine(doc.resultsLines, heraldryMotto(doc.heraldry[static_cast<size_t>(doc.playerKingdom)]));
   }
   readResultsFacts(doc);
-  buildCharacterReport(doc, ReportFlags{settings.showDiscoveries != 0, settings.showTreasures != 0,
-                                        settings.showHeroes != 0});
-  doc.updateAllViews(kHintTurn);
+  refreshDocument(doc, settings);
   return true;
 }
 

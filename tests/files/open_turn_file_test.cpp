@@ -1,4 +1,5 @@
 #include "files/open_turn_file.h"
+#include "files/document_refresh.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,7 @@ TEST(OpenTurnFile, LowerCaseNamesOpenWithTheirResultsTextAndReports) {
   EXPECT_EQ(doc.resultsLines[1], "       Kingdom of Avalon");
   EXPECT_EQ(doc.resultsLines[8], std::string(32, ' ') + "\"Onward\"");
   EXPECT_FALSE(doc.reportLines.empty());
+  EXPECT_FALSE(doc.summaryLines.empty());
   EXPECT_EQ(opened->view.hints, std::vector<int>{kHintTurn});
 }
 
@@ -193,6 +195,20 @@ TEST(OpenTurnFile, KingdomsWithoutHeraldryReadTheirHeraldryFile) {
   EXPECT_EQ(heraldryMotto(doc.heraldry[2]), "By the sword");
   EXPECT_FALSE(doc.banners[2].pixels.empty());
   EXPECT_FALSE(doc.banners[3].pixels.empty());
+}
+
+TEST(RefreshDocument, RebuildsTheReportWithTheOptionsAndRedraws) {
+  TempDir dir;
+  const auto src = gameSource();
+  dir.write("XK12T5.K3", gameFile(*src));
+  const auto opened = open(dir.file("XK12T5.K3"));
+  ASSERT_TRUE(opened->ok);
+  const size_t withDiscoveries = opened->doc->reportLines.size();
+  Settings settings;
+  settings.showDiscoveries = 0;
+  refreshDocument(*opened->doc, settings);
+  EXPECT_LT(opened->doc->reportLines.size(), withDiscoveries);
+  EXPECT_EQ(opened->view.hints, (std::vector<int>{kHintTurn, kHintTurn}));
 }
 
 }  // namespace
