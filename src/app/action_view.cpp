@@ -1,11 +1,31 @@
 #include "app/action_view.h"
 
+#include "app/document_session.h"
+#include "orders/order_operations.h"
+#include "orders/orders_summary.h"
+
 namespace vorda::app {
 
 const std::vector<std::string>& CActionView::documentLines() { return doc().summaryLines; }
 
 bool CActionView::acceptsHint(int hint) const { return hint == 0 || (hint & (1 | 4)) != 0; }
 
-void CActionView::leftClick(QPoint, Qt::KeyboardModifiers) {}
+// The summary's rows are counted without the top margin, so a click on the header line takes the first block and
+// one on the blank line that ends a block takes the next block.
+void CActionView::leftClick(QPoint pos, Qt::KeyboardModifiers modifiers) {
+  if ((modifiers & Qt::ShiftModifier) || !lines()) return;
+  const int s = lineHeight();
+  const int line = (pos.y() + s * topLine()) / s;
+  const std::optional<SummaryEntry> entry = summaryEntryAt(doc(), line);
+  if (!entry || !entry->orders) return;
+  CVordaDoc& d = doc();
+  CharacterOrders& record = *entry->orders;
+  const int character = entry->character;
+  initialiseOrders(d, record, character);
+  const bool fromStart = record.firstPhase <= 0 && character >= 0 && character < kCharacterSlots;
+  const int col = fromStart ? d.charCol[static_cast<size_t>(character)] : record.startCol;
+  const int row = fromStart ? d.charRow[static_cast<size_t>(character)] : record.startRow;
+  session().showOnMap(col, row, character, &record);
+}
 
 }  // namespace vorda::app

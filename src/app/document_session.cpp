@@ -4,11 +4,8 @@
 #include <algorithm>
 
 #include "app/latin1.h"
-#include "app/turn_opening.h"
 #include "app/vorda_app.h"
-#include "core/cformat.h"
-#include "orders/moves_file_names.h"
-#include "orders/moves_writer.h"
+#include "orders/save_moves.h"
 #include "reports/lookup_map_views.h"
 
 namespace vorda::app {
@@ -48,18 +45,7 @@ void DocumentSession::showOnMap(int col, int row, int character, CharacterOrders
 
 MapViews& DocumentSession::mapViews() { return *engineViews_; }
 
-bool DocumentSession::saveMoves() {
-  CVordaDoc& doc = *doc_;
-  if (const auto failure = writeMovesFile(doc, doc.playerKingdom)) {
-    const std::string path = gameFilePathForWriting(movesFileName(doc.pathName));
-    host_.tell(cformat("The Moves file %s could not be written: %s", path.c_str(), failure->c_str()));
-    return false;
-  }
-  doc.modified = false;
-  rebuildDocumentTexts(doc, app_);
-  doc.updateAllViews(kHintDialogOrder);
-  return true;
-}
+bool DocumentSession::saveMoves() { return vorda::saveMoves(*doc_, host_); }
 
 bool DocumentSession::canClose() {
   if (!doc_->modified) return true;

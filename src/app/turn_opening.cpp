@@ -3,6 +3,7 @@
 #include "app/latin1.h"
 #include "app/vorda_app.h"
 #include "files/open_turn_file.h"
+#include "orders/orders_summary.h"
 #include "reports/character_report.h"
 
 namespace vorda::app {
@@ -13,6 +14,9 @@ std::unique_ptr<CVordaDoc> openTurn(const QString& path, CVordaApp& app, Host& h
   return doc;
 }
 
-void rebuildDocumentTexts(CVordaDoc& doc, CVordaApp& app) { buildCharacterReport(doc, app.reportFlags()); }
+void rebuildDocumentTexts(CVordaDoc& doc, CVordaApp& app) {
+  buildCharacterReport(doc, app.reportFlags());
+  rebuildSummary(doc);
+}
 
 }  // namespace vorda::app

@@ -28,6 +28,7 @@
 #include "app/vorda_frame.h"
 #include "app/vorda_view.h"
 #include "map/map_view.h"
+#include "orders/orders_summary.h"
 
 namespace vorda::app {
 namespace {
@@ -66,7 +67,7 @@ class MainWindowTest : public ::testing::Test {
     }
   }
 
-  static void click(CVordaTextView& view, QPoint at) {
+  static void click(QAbstractScrollArea& view, QPoint at) {
     QMouseEvent press(QEvent::MouseButtonPress, at, view.viewport()->mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view.viewport(), &press);
@@ -125,6 +126,26 @@ TEST_F(MainWindowTest, AReferenceClickInTheReportSelectsTheCharacterAndCentresTh
     }
   }
   FAIL() << "the demo report refers to no character on the map";
+}
+
+TEST_F(MainWindowTest, ASummaryClickSelectsTheCharacterOfTheBlock) {
+  CVordaFrame* frame = openDemo();
+  ASSERT_NE(frame, nullptr);
+  CVordaDoc& doc = frame->session().doc();
+  const std::vector<SummaryEntry> blocks = summaryIndex(doc);
+  ASSERT_GE(blocks.size(), 2u);
+  CActionView& summary = *frame->actionView();
+  // Rows count from the top margin: the row drawn at line n is clicked as n + 1.
+  click(summary, QPoint(20, (blocks[1].firstLine) * 14 + 3));
+  EXPECT_EQ(frame->mapView()->actingCharacter(), blocks[1].character);
+  click(summary, QPoint(20, 3));
+  EXPECT_EQ(frame->mapView()->actingCharacter(), blocks[1].character) << "the top margin takes no one";
+  QMouseEvent shifted(QEvent::MouseButtonPress, QPoint(20, 14 + 3), QPoint(), Qt::LeftButton, Qt::LeftButton,
+                      Qt::ShiftModifier);
+  QApplication::sendEvent(summary.viewport(), &shifted);
+  EXPECT_EQ(frame->mapView()->actingCharacter(), blocks[1].character) << "Shift makes a click do nothing";
+  click(summary, QPoint(20, 14 + 3));
+  EXPECT_EQ(frame->mapView()->actingCharacter(), blocks[0].character);
 }
 
 TEST_F(MainWindowTest, CopyPutsTheWholeReportOnTheClipboard) {
