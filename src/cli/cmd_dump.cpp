@@ -11,9 +11,9 @@ void addDumpCommand(CLI::App& app, CliState& state) {
   auto turn = std::make_shared<std::string>();
   cmd->add_option("TURN", *turn, "the turn file (XK file)")->required();
   const auto merges = addMergeOptions(*cmd, true);
-  cmd->callback([&state, turn, cmd, merges] {
+  cmd->callback([&state, turn, merges] {
     const auto doc = openTurn(*turn, state);
-    if (!doc || !applyMergeOptions(*cmd, *merges, *doc, state)) {
+    if (!doc || !applyMergeOptions(*merges, *doc, state)) {
       state.exitCode = kExitFailed;
       return;
     }

@@ -12,12 +12,14 @@
 
 namespace vorda::cli {
 
+// The steps given, in command-line order.
 struct MergeOptions {
-  std::vector<std::string> allies;
-  std::string auxFile;
-  CLI::Option* merge = nullptr;
-  CLI::Option* aux = nullptr;
-  CLI::Option* batch = nullptr;
+  enum class Kind { Merge, Aux, Batch };
+  struct Step {
+    Kind kind;
+    std::string path;  // the ally's file or the auxiliary file
+  };
+  std::vector<Step> steps;
 };
 
 namespace {
@@ -42,28 +44,38 @@ bool readAuxFile(CVordaDoc& doc, const std::string& path, Host& host) {
 
 std::shared_ptr<MergeOptions> addMergeOptions(CLI::App& cmd, bool withAuxAndBatch) {
   auto options = std::make_shared<MergeOptions>();
-  options->merge = cmd.add_option("--merge", options->allies, "merge an ally's XK file (again for each ally)")
-                       ->allow_extra_args(false)
-                       ->type_name("ALLY");
+  using Kind = MergeOptions::Kind;
+  // Each occurrence is recorded as it is parsed, so the steps keep the command line's order.
+  auto record = [options](Kind kind) {
+    return [options, kind](const std::string& path) { options->steps.push_back({kind, path}); };
+  };
+  cmd.add_option_function<std::string>("--merge", record(Kind::Merge), "merge an ally's XK file (again for each ally)")
+      ->trigger_on_parse()
+      ->type_name("ALLY");
   if (withAuxAndBatch) {
-    options->aux = cmd.add_option("--aux", options->auxFile, "merge an auxiliary information file")
-                       ->type_name("FILE");
-    options->batch =
-        cmd.add_flag("--batch")->description("batch merge: every ally's file beside TURN and the game's AUX file");
+    cmd.add_option_function<std::string>("--aux", record(Kind::Aux), "merge an auxiliary information file")
+        ->trigger_on_parse()
+        ->type_name("FILE");
+    cmd.add_flag_callback("--batch", [options] { options->steps.push_back({Kind::Batch, {}}); },
+                          "batch merge: every ally's file beside TURN and the game's AUX file")
+        ->trigger_on_parse();
   }
   return options;
 }
 
-bool applyMergeOptions(const CLI::App& cmd, const MergeOptions& options, CVordaDoc& doc, CliState& state) {
+bool applyMergeOptions(const MergeOptions& options, CVordaDoc& doc, CliState& state) {
   const RebuildReports rebuild = rebuildFor(state);
-  size_t nextAlly = 0;
-  for (const CLI::Option* option : cmd.parse_order()) {
-    if (option == options.merge) {
-      if (!mergeTurnFile(doc, options.allies.at(nextAlly++), state.host, rebuild)) return false;
-    } else if (option != nullptr && option == options.aux) {
-      if (!readAuxFile(doc, options.auxFile, state.host)) return false;
-    } else if (option != nullptr && option == options.batch) {
-      batchMerge(doc, doc.pathName, state.host, rebuild);
+  for (const MergeOptions::Step& step : options.steps) {
+    switch (step.kind) {
+      case MergeOptions::Kind::Merge:
+        if (!mergeTurnFile(doc, step.path, state.host, rebuild)) return false;
+        break;
+      case MergeOptions::Kind::Aux:
+        if (!readAuxFile(doc, step.path, state.host)) return false;
+        break;
+      case MergeOptions::Kind::Batch:
+        batchMerge(doc, doc.pathName, state.host, rebuild);
+        break;
     }
   }
   return true;

@@ -12,12 +12,12 @@ namespace vorda::cli {
 
 struct MergeOptions;
 
-// Adds the options to the subcommand; --aux and --batch only when `withAuxAndBatch`. The returned record holds
-// their values and must live until the subcommand's callback has run.
+// Adds the options to the subcommand; --aux and --batch only when `withAuxAndBatch`. The returned record collects
+// them as they are parsed and must live until the subcommand's callback has run.
 std::shared_ptr<MergeOptions> addMergeOptions(CLI::App& cmd, bool withAuxAndBatch);
 
 // Applies the options given to the document, in their order. False (after the messages) when one was refused:
 // the command then ends with kExitFailed.
-bool applyMergeOptions(const CLI::App& cmd, const MergeOptions& options, CVordaDoc& doc, CliState& state);
+bool applyMergeOptions(const MergeOptions& options, CVordaDoc& doc, CliState& state);
 
 }  // namespace vorda::cli
