@@ -8,6 +8,7 @@
 #include "files/aux_file_reader.h"
 #include "files/batch_merge.h"
 #include "files/merge_turn_file.h"
+#include "orders/orders_summary.h"
 #include "reports/character_report.h"
 
 namespace vorda::cli {
@@ -26,7 +27,10 @@ namespace {
 
 RebuildReports rebuildFor(const CliState& state) {
   const ReportFlags flags{state.showDiscoveries, state.showTreasures, state.showHeroes};
-  return [flags](CVordaDoc& doc) { buildCharacterReport(doc, flags); };
+  return [flags](CVordaDoc& doc) {
+    buildCharacterReport(doc, flags);
+    rebuildSummary(doc);
+  };
 }
 
 bool readAuxFile(CVordaDoc& doc, const std::string& path, Host& host) {
