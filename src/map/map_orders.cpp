@@ -2,6 +2,7 @@
 
 #include "orders/order_operations.h"
 #include "orders/order_spells.h"
+#include "reports/order_check.h"
 
 namespace vorda {
 
@@ -54,9 +55,16 @@ void setOrder(CharacterOrders& record, int phase, int16_t action, int16_t target
   record.detail[static_cast<size_t>(phase)] = detail;
 }
 
+// The one way of a stored order: announced to every view with the map's hint, then checked quietly.
+void orderStored(CVordaDoc& doc, int character, const CharacterOrders& record, Host& host) {
+  markOrdersChanged(doc, kHintMapOrder);
+  quickCheck(doc, character, record, host);
+}
+
 class CommandRun {
  public:
-  CommandRun(CVordaDoc& doc, const MapOrderTarget& t, MapOrderHost& host) : doc_(doc), t_(t), host_(host) {
+  CommandRun(CVordaDoc& doc, const MapOrderTarget& t, MapOrderDialogs& dialogs, Host& host)
+      : doc_(doc), t_(t), dialogs_(dialogs), host_(host) {
     initialiseOrders(doc, *t.record, t.character);
   }
 
@@ -66,7 +74,7 @@ class CommandRun {
   void direct(int16_t action, int16_t target, int16_t detail) {
     if (!phaseActive()) return;
     setOrder(*t_.record, t_.phase, action, target, detail);
-    host_.ordersChanged(t_.character);
+    orderStored(doc_, t_.character, *t_.record, host_);
   }
 
   // Resurrection and Charm bring a leader into play from the drop's province, unless no phase follows.
@@ -74,14 +82,14 @@ class CommandRun {
     if (!phaseActive()) return;
     setOrder(*t_.record, t_.phase, kCast, spell, object());
     createNestedOrders(*t_.record, t_.phase, t_.targetCol, t_.targetRow);
-    host_.ordersChanged(t_.character);
+    orderStored(doc_, t_.character, *t_.record, host_);
   }
 
   void dialog(int16_t action, int16_t target, int16_t detail) {
-    host_.openOrderDialog(t_.character, *t_.record, {t_.phase, action, target, detail});
+    dialogs_.openOrderDialog(t_.character, *t_.record, {t_.phase, action, target, detail});
   }
-  void phaseDialog() { host_.openPhaseDialog(t_.character, *t_.record, t_.phase); }
-  void specialPlanDialog() { host_.openSpecialPlanDialog(t_.character, *t_.record); }
+  void phaseDialog() { dialogs_.openPhaseDialog(t_.character, *t_.record, t_.phase); }
+  void specialPlanDialog() { dialogs_.openSpecialPlanDialog(t_.character, *t_.record); }
 
  private:
   bool phaseActive() {
@@ -93,7 +101,8 @@ class CommandRun {
 
   CVordaDoc& doc_;
   const MapOrderTarget& t_;
-  MapOrderHost& host_;
+  MapOrderDialogs& dialogs_;
+  Host& host_;
 };
 
 bool runSpell(CommandRun& run, int command) {
@@ -213,11 +222,11 @@ bool isRepeatable(int action) {
 
 }  // namespace
 
-bool runMapCommand(CVordaDoc& doc, const MapOrderTarget& target, int command, MapOrderHost& host) {
+bool runMapCommand(CVordaDoc& doc, const MapOrderTarget& target, int command, MapOrderDialogs& dialogs, Host& host) {
   constexpr int kUnused = 32808;  // the one number in the menus' range that is no command
   if (command < kCmdMove || command > kCmdOther || command == kUnused) return false;
   if (target.record == nullptr || target.character < 0 || target.character >= kCharacterSlots) return true;
-  CommandRun run(doc, target, host);
+  CommandRun run(doc, target, dialogs, host);
   if (command >= kCmdPracticeFirst && command <= kCmdPracticeLast) {
     run.direct(kPractice, static_cast<int16_t>(command - kCmdPracticeFirst), 0);
     return true;
@@ -234,7 +243,7 @@ bool canRepeatAction(const CharacterOrders& record) {
   return false;
 }
 
-bool repeatAction(CVordaDoc& doc, int character, CharacterOrders& record, MapOrderHost& host) {
+bool repeatAction(CVordaDoc& doc, int character, CharacterOrders& record, Host& host) {
   const PhaseSpan span = activePhases(record);
   for (int i = span.first; i <= span.last; ++i) {
     if (record.action[static_cast<size_t>(i)] != kNoOrder) continue;
@@ -250,7 +259,7 @@ bool repeatAction(CVordaDoc& doc, int character, CharacterOrders& record, MapOrd
       const MapPosition at = positionAtPhase(doc, record, character, i);
       createNestedOrders(record, i, at.col, at.row);
     }
-    host.ordersChanged(character);
+    orderStored(doc, character, record, host);
     return true;
   }
   return false;

@@ -1,11 +1,13 @@
 #pragma once
 // The orders given from the map: the pop-up menu commands after a drop, which set the phase's order at once or
 // open the order entry dialog already filled in, and Repeat Action, which copies an order into the next empty
-// phase. The window side carries out what needs a window through MapOrderHost.
+// phase. Every order set here goes the one way of order changes (markOrdersChanged with the map's hint), after
+// which the character's orders are checked quietly; the window side opens the dialogs through MapOrderDialogs.
 
 #include <cstdint>
 
 #include "core/document.h"
+#include "core/host.h"
 
 namespace vorda {
 
@@ -66,31 +68,28 @@ struct OrderPreset {
   int16_t detail = 0;
 };
 
-class MapOrderHost {
+class MapOrderDialogs {
  public:
-  // After an order was set: mark the document's orders changed with hint 3 (the summary is rebuilt and every view
-  // updated, the route recomputed), then check the character's orders quietly and report any problem.
-  virtual void ordersChanged(int character) = 0;
   // The order entry dialog for the record, filled in with the preset; afterwards the route and the status line
   // are recomputed.
   virtual void openOrderDialog(int character, CharacterOrders& record, const OrderPreset& preset) = 0;
   // The order entry dialog for a phase, showing its current order.
   virtual void openPhaseDialog(int character, CharacterOrders& record, int phase) = 0;
   virtual void openSpecialPlanDialog(int character, CharacterOrders& record) = 0;
-  virtual void beep() = 0;
 
  protected:
-  ~MapOrderHost() = default;
+  ~MapOrderDialogs() = default;
 };
 
-// Carries out a pop-up command. An order for a phase the record does not act in is refused with a beep. Returns
-// false for a command number that is none of the map's (Repeat Action has its own call below).
-bool runMapCommand(CVordaDoc& doc, const MapOrderTarget& target, int command, MapOrderHost& host);
+// Carries out a pop-up command. An order for a phase the record does not act in is refused with a beep. The quiet
+// check shows its findings through host. Returns false for a command number that is none of the map's (Repeat
+// Action has its own call below).
+bool runMapCommand(CVordaDoc& doc, const MapOrderTarget& target, int command, MapOrderDialogs& dialogs, Host& host);
 
 // Repeat Action: the record's first phase without an order receives a copy of the phase before it, when that
 // is one of EX, CA, US, PR, SP, DE and TR. canRepeatAction is the command's enabling.
 bool canRepeatAction(const CharacterOrders& record);
-// Returns whether an order was copied (then host.ordersChanged was called).
-bool repeatAction(CVordaDoc& doc, int character, CharacterOrders& record, MapOrderHost& host);
+// Returns whether an order was copied, announced and checked.
+bool repeatAction(CVordaDoc& doc, int character, CharacterOrders& record, Host& host);
 
 }  // namespace vorda

@@ -10,6 +10,7 @@
 #include "map_test_document.h"
 #include "orders/order_operations.h"
 #include "recording_canvas.h"
+#include "support/recording_host.h"
 
 namespace vorda {
 namespace {
@@ -19,9 +20,8 @@ using test::makeMapDocument;
 using test::placeMyCharacter;
 using test::setProvince;
 
-class RecordingOrderHost : public MapOrderHost {
+class RecordingDialogs : public MapOrderDialogs {
  public:
-  void ordersChanged(int character) override { calls.push_back("changed " + std::to_string(character)); }
   void openOrderDialog(int character, CharacterOrders&, const OrderPreset& p) override {
     calls.push_back("dialog " + std::to_string(character) + " phase " + std::to_string(p.phase) + ": " +
                     std::to_string(p.action) + " " + std::to_string(p.target) + " " + std::to_string(p.detail));
@@ -32,9 +32,20 @@ class RecordingOrderHost : public MapOrderHost {
   void openSpecialPlanDialog(int character, CharacterOrders&) override {
     calls.push_back("plan dialog " + std::to_string(character));
   }
-  void beep() override { calls.push_back("beep"); }
 
   std::vector<std::string> calls;
+};
+
+// The hints the document sent to its views.
+class HintRecorder : public DocumentObserver {
+ public:
+  explicit HintRecorder(CVordaDoc& doc) : doc_(doc) { doc_.addObserver(this); }
+  ~HintRecorder() { doc_.removeObserver(this); }
+  void onUpdate(int hint) override { hints.push_back(hint); }
+  std::vector<int> hints;
+
+ private:
+  CVordaDoc& doc_;
 };
 
 struct Order {
@@ -56,9 +67,13 @@ class MapCommands : public ::testing::Test {
     const CharacterOrders& r = doc->charOrders[12];
     return {r.action[phase], r.target[phase], r.detail[phase]};
   }
+  bool run(int command) { return runMapCommand(*doc, target, command, dialogs, host); }
+
   std::unique_ptr<CVordaDoc> doc = makeMapDocument();
   MapOrderTarget target;
-  RecordingOrderHost host;
+  RecordingDialogs dialogs;
+  test::RecordingHost host;
+  HintRecorder views{*doc};
 };
 
 struct DirectCase {
@@ -89,15 +104,18 @@ TEST_F(MapCommands, CommandsThatSetTheOrderAtOnce) {
       {kCmdHideFeature, {9, 18, 70}},
   };
   for (const DirectCase& c : cases) {
-    host.calls.clear();
+    views.hints.clear();
+    doc->modified = false;
     CharacterOrders& record = doc->charOrders[12];
     record.attachment[1].list = OrderList{{5, 0, std::nullopt}};
     record.attachment[1].listKind = 0;
-    EXPECT_TRUE(runMapCommand(*doc, target, c.command, host)) << c.command;
+    EXPECT_TRUE(run(c.command)) << c.command;
     EXPECT_EQ(phaseOrder(1), c.order) << c.command;
     EXPECT_FALSE(record.attachment[1].list) << c.command;  // the old order's list goes with it
-    EXPECT_EQ(host.calls, std::vector<std::string>{"changed 12"}) << c.command;
+    EXPECT_EQ(views.hints, std::vector<int>{kHintMapOrder}) << c.command;
+    EXPECT_TRUE(doc->modified) << c.command;
   }
+  EXPECT_TRUE(dialogs.calls.empty());
   EXPECT_EQ(doc->charOrders[12].firstPhase, 0);  // the record was set up by the first command
 }
 
@@ -121,15 +139,17 @@ TEST_F(MapCommands, CommandsThatOpenTheOrderDialog) {
       {kCmdOther, "phase dialog 12 1"},
   };
   for (const auto& c : cases) {
-    host.calls.clear();
-    EXPECT_TRUE(runMapCommand(*doc, target, c.command, host));
-    EXPECT_EQ(host.calls, std::vector<std::string>{c.call}) << c.command;
+    dialogs.calls.clear();
+    EXPECT_TRUE(run(c.command));
+    EXPECT_EQ(dialogs.calls, std::vector<std::string>{c.call}) << c.command;
     EXPECT_EQ(phaseOrder(1), (Order{19, 0, 0})) << c.command;
   }
+  EXPECT_TRUE(views.hints.empty());
+  EXPECT_FALSE(doc->modified);
 }
 
 TEST_F(MapCommands, ResurrectionAndCharmBringALeaderIntoPlayExceptInTheLastPhase) {
-  EXPECT_TRUE(runMapCommand(*doc, target, kCmdCharm, host));
+  EXPECT_TRUE(run(kCmdCharm));
   EXPECT_EQ(phaseOrder(1), (Order{9, 12, 70}));
   const CharacterOrders* nested = doc->charOrders[12].attachment[1].nested.get();
   ASSERT_NE(nested, nullptr);
@@ -137,11 +157,12 @@ TEST_F(MapCommands, ResurrectionAndCharmBringALeaderIntoPlayExceptInTheLastPhase
   EXPECT_EQ(nested->startCol, 2);
   EXPECT_EQ(nested->startRow, 3);
   target.phase = 4;
-  EXPECT_TRUE(runMapCommand(*doc, target, kCmdResurrection, host));
+  EXPECT_TRUE(run(kCmdResurrection));
   EXPECT_EQ(phaseOrder(4), (Order{9, 0, 70}));
   EXPECT_EQ(doc->charOrders[12].attachment[4].nested, nullptr);
   // A later Move drops the nested record with the Charm it belonged to.
-  EXPECT_TRUE(runMapCommand(*doc, {12, &doc->charOrders[12], 1, 2, 3, 0}, kCmdMove, host));
+  target.phase = 1;
+  EXPECT_TRUE(run(kCmdMove));
   EXPECT_EQ(doc->charOrders[12].attachment[1].nested, nullptr);
 }
 
@@ -149,16 +170,30 @@ TEST_F(MapCommands, PhaseTheRecordDoesNotActInIsRefused) {
   CharacterOrders& record = doc->charOrders[12];
   record.firstPhase = 2;
   record.lastPhase = 4;
-  EXPECT_TRUE(runMapCommand(*doc, target, kCmdMove, host));
-  EXPECT_EQ(host.calls, std::vector<std::string>{"beep"});
+  EXPECT_TRUE(run(kCmdMove));
+  EXPECT_EQ(host.beeps, 1);
   EXPECT_EQ(record.action[1], 0);
+  EXPECT_TRUE(views.hints.empty());
+}
+
+// The Move from 0202 to 0304 skips a province; the quiet check says so at once.
+TEST_F(MapCommands, StoredOrderIsCheckedQuietly) {
+  target.phase = 0;
+  run(kCmdMove);
+  ASSERT_EQ(host.windows.size(), 1u);
+  EXPECT_NE(host.windows[0].text.find("Moving to non-adjacent province"), std::string::npos);
+  EXPECT_EQ(host.windows[0].caption, "Move Analysis");
+  target.targetCol = 1;
+  target.targetRow = 2;
+  run(kCmdMove);
+  EXPECT_EQ(host.windows.size(), 1u);
 }
 
 TEST_F(MapCommands, OtherCommandNumbersAreNotTheMaps) {
-  EXPECT_FALSE(runMapCommand(*doc, target, 32808, host));
-  EXPECT_FALSE(runMapCommand(*doc, target, kCmdRepeatAction, host));
-  EXPECT_FALSE(runMapCommand(*doc, target, 100, host));
-  EXPECT_TRUE(host.calls.empty());
+  EXPECT_FALSE(run(32808));
+  EXPECT_FALSE(run(kCmdRepeatAction));
+  EXPECT_FALSE(run(100));
+  EXPECT_TRUE(views.hints.empty());
 }
 
 struct RepeatCase {
@@ -186,12 +221,13 @@ TEST(RepeatAction, EnablingAndEffect) {
     record.lastPhase = 4;
     record.action = c.actions;
     record.target = {43, 43, 43, 43, 43};
-    RecordingOrderHost host;
+    test::RecordingHost host;
+    HintRecorder views(*doc);
     EXPECT_EQ(canRepeatAction(record), c.enabled) << c.what;
     const bool changed = repeatAction(*doc, 12, record, host);
     EXPECT_EQ(record.action, c.after) << c.what;
     EXPECT_EQ(changed, c.actions != c.after) << c.what;
-    EXPECT_EQ(host.calls.size(), changed ? 1u : 0u) << c.what;
+    EXPECT_EQ(views.hints, changed ? std::vector<int>{kHintMapOrder} : std::vector<int>{}) << c.what;
   }
 }
 
@@ -204,7 +240,7 @@ TEST(RepeatAction, TwiceFillsTwoPhasesWithTheSameArguments) {
   record.target = {16, 0, 0, 0, 0};
   record.detail = {43, 0, 0, 0, 0};
   record.attachment[0].extra = 3;  // Illusory Terrain to forest
-  RecordingOrderHost host;
+  test::RecordingHost host;
   repeatAction(*doc, 12, record, host);
   repeatAction(*doc, 12, record, host);
   EXPECT_EQ(record.action, (std::array<int16_t, 5>{9, 9, 9, 19, 19}));
@@ -224,7 +260,7 @@ TEST(RepeatAction, NestedRecordIsFreshForTheNewPhase) {
   record.detail = {0, 70, 0, 0, 0};
   createNestedOrders(record, 1, 2, 3);
   record.attachment[1].nested->action[2] = 1;
-  RecordingOrderHost host;
+  test::RecordingHost host;
   ASSERT_TRUE(repeatAction(*doc, 12, record, host));
   const CharacterOrders* copied = record.attachment[2].nested.get();
   ASSERT_NE(copied, nullptr);
@@ -252,7 +288,7 @@ class DragToOrder : public ::testing::Test, public MapWindow {
   int cursor() override { return 0; }
   void setCursor(int) override {}
   void openPopup(MapPopup popup, Point) override { popups.push_back(popup); }
-  void giveMoveOrder() override { runMapCommand(*doc, dropTarget(), kCmdMove, host); }
+  void giveMoveOrder() override { runMapCommand(*doc, dropTarget(), kCmdMove, dialogs, host); }
   void giveRaceLineOrder() override {}
   void actingCharacterChanged() override { updateRoute(); }
   void describeCharacter(int) override {}
@@ -273,7 +309,9 @@ class DragToOrder : public ::testing::Test, public MapWindow {
   std::unique_ptr<CVordaDoc> doc = makeMapDocument();
   MapView view;
   test::RecordingCanvas measure;
-  RecordingOrderHost host;
+  RecordingDialogs dialogs;
+  test::RecordingHost host;
+  HintRecorder views{*doc};
   std::vector<MapPopup> popups;
   MapInteraction interaction{*doc, view, measure, *this};
 };
@@ -283,7 +321,7 @@ TEST_F(DragToOrder, KingOntoANeighbourMovesAtOnceAndTheRouteEndsThere) {
   EXPECT_TRUE(popups.empty());
   EXPECT_EQ(doc->charOrders[kPlayer].action[0], 0);
   EXPECT_EQ(doc->charOrders[kPlayer].target[0], 20);  // 0201
-  EXPECT_EQ(host.calls, std::vector<std::string>{"changed 3"});
+  EXPECT_EQ(views.hints, std::vector<int>{kHintMapOrder});
   updateRoute();  // what hint 3 does in the view
   ASSERT_EQ(view.routeLength, 2);
   EXPECT_EQ(view.routeCols[1], 1);
@@ -307,7 +345,7 @@ TEST_F(DragToOrder, DraggingTheMarkOfPhaseTwoChangesPhaseOnesMove) {
 TEST_F(DragToOrder, KingOntoHimselfOpensPopAndOratoryTargetsHim) {
   drag({72, 55}, {72, 55});
   ASSERT_EQ(popups, std::vector<MapPopup>{MapPopup::Pop});
-  runMapCommand(*doc, dropTarget(), kCmdOratory, host);
+  runMapCommand(*doc, dropTarget(), kCmdOratory, dialogs, host);
   EXPECT_EQ(doc->charOrders[kPlayer].action[0], 9);
   EXPECT_EQ(doc->charOrders[kPlayer].target[0], 13);
   EXPECT_EQ(doc->charOrders[kPlayer].detail[0], kPlayer);
