@@ -50,5 +50,7 @@ void addLocateHeroCommand(CLI::App& app, CliState& state);
 void addLocateProvinceCommand(CLI::App& app, CliState& state);
 void addAbilitiesCommand(CLI::App& app, CliState& state);
 void addBattleCommand(CLI::App& app, CliState& state);
+void addSummaryCommand(CLI::App& app, CliState& state);
+void addMovesCommand(CLI::App& app, CliState& state);
 
 }  // namespace vorda::cli

@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
   addLocateProvinceCommand(app, state);
   addAbilitiesCommand(app, state);
   addBattleCommand(app, state);
+  addSummaryCommand(app, state);
+  addMovesCommand(app, state);
 
   try {
     app.parse(argc, argv);
