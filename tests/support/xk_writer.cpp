@@ -7,6 +7,14 @@ namespace vorda::test {
 
 namespace {
 
+// The provinces of the map bounds that lie inside the tables (a damaged header may name others).
+template <typename F>
+void forEachProvince(const CVordaDoc& doc, F visit) {
+  for (int c = std::max<int>(doc.minCol(), 0); c <= std::min<int>(doc.maxCol(), kColumns - 1); ++c) {
+    for (int r = std::max<int>(doc.minRow(), 0); r <= std::min<int>(doc.maxRow(), kRows - 1); ++r) visit(c, r);
+  }
+}
+
 class Out {
  public:
   void byte(int v) { bytes.push_back(static_cast<uint8_t>(v)); }
@@ -54,18 +62,16 @@ void writeHeader(Out& out, const CVordaDoc& doc, bool deriveGrids) {
   std::array<uint8_t, 256> grid = doc.headerGrid;
   std::array<uint8_t, 256> block = doc.headerBlock;
   if (deriveGrids) {
-    for (int c = doc.minCol(); c <= doc.maxCol(); ++c) {
-      for (int r = doc.minRow(); r <= doc.maxRow(); ++r) {
-        const auto tax = static_cast<uint8_t>(doc.provinceTax[c][r]);
-        if (doc.isLargeGame()) {
-          uint8_t& pair = grid[16 + 16 * r + c / 2];
-          pair = (c % 2 == 1) ? static_cast<uint8_t>((pair & 0x0F) | (tax << 4))
-                              : static_cast<uint8_t>((pair & 0xF0) | (tax & 0x0F));
-        } else if (r <= 8 && 9 * c + 8 < 256) {
-          grid[9 * c + r] = tax;
-        }
+    forEachProvince(doc, [&](int c, int r) {
+      const auto tax = static_cast<uint8_t>(doc.provinceTax[c][r]);
+      if (doc.isLargeGame()) {
+        uint8_t& pair = grid[16 + 16 * r + c / 2];
+        pair = (c % 2 == 1) ? static_cast<uint8_t>((pair & 0x0F) | (tax << 4))
+                            : static_cast<uint8_t>((pair & 0xF0) | (tax & 0x0F));
+      } else if (r <= 8 && 9 * c + 8 < 256) {
+        grid[9 * c + r] = tax;
       }
-    }
+    });
     std::copy_n(doc.charHirePrice.begin(), kCharacterSlots, block.begin());
   }
   out.raw(grid.data(), grid.size());
@@ -170,12 +176,10 @@ void writeKingdomValues(Out& out, const CVordaDoc& doc, int entries) {
 }
 
 void writeTail(Out& out, const CVordaDoc& doc, const XkTail& tail) {
-  for (int c = doc.minCol(); c <= doc.maxCol(); ++c) {
-    for (int r = doc.minRow(); r <= doc.maxRow(); ++r) {
-      out.byte(doc.provinceArmyType[c][r][0]);
-      out.byte(doc.provinceArmyType[c][r][1]);
-    }
-  }
+  forEachProvince(doc, [&](int c, int r) {
+    out.byte(doc.provinceArmyType[c][r][0]);
+    out.byte(doc.provinceArmyType[c][r][1]);
+  });
   if (!tail.allegiances.empty()) {
     out.word(16004);
     for (const auto& [k, kd] : tail.allegiances) {
