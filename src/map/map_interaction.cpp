@@ -1,7 +1,10 @@
 #include "map/map_interaction.h"
 
+#include <string>
+
 #include "core/document_queries.h"
 #include "map/hex_geometry.h"
+#include "map/status_line.h"
 
 namespace vorda {
 
@@ -109,10 +112,14 @@ void MapInteraction::mouseMove(const MapMouse& mouse) {
   }
   const auto h = hit(mouse.point);
   if (!h) return;
-  int character = -1;
-  if (h->code == kHitLeader) character = h->token;
-  if (h->code == kHitRouteMark) character = state_.actingCharacter;
-  if (character >= 0 && character < kNoCharacter) window_.describeCharacter(character);
+  std::string text;
+  if (h->code == kHitLeader && isCharacterNumber(h->token)) {
+    text = characterStatusText(doc_, h->token, doc_.charOrders[static_cast<size_t>(h->token)]);
+  }
+  if (h->code == kHitRouteMark && state_.actingOrders != nullptr) {
+    text = characterStatusText(doc_, state_.actingCharacter, *state_.actingOrders);
+  }
+  if (!text.empty()) window_.showStatus(text);
 }
 
 void MapInteraction::rightButtonUp(const MapMouse& mouse) {

@@ -5,6 +5,7 @@
 // the leader under the pointer, and keys scroll. The window implements MapWindow to carry out what this decides.
 
 #include <optional>
+#include <string_view>
 
 #include "core/document.h"
 #include "core/order_record.h"
@@ -47,8 +48,8 @@ class MapWindow {
   virtual void giveRaceLineOrder() = 0;
   // The acting character changed: highlight him and recompute his route.
   virtual void actingCharacterChanged() = 0;
-  // Shows a character's orders in the status line (characters 0..253 only are passed).
-  virtual void describeCharacter(int character) = 0;
+  // Shows a text in the first pane of the main window's status bar.
+  virtual void showStatus(std::string_view text) = 0;
   virtual void scroll(MapScroll how) = 0;
 
  protected:

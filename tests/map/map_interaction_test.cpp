@@ -34,7 +34,7 @@ class RecordingWindow : public MapWindow {
   void giveMoveOrder() override { calls.push_back("move"); }
   void giveRaceLineOrder() override { calls.push_back("race line order"); }
   void actingCharacterChanged() override { calls.push_back("acting changed"); }
-  void describeCharacter(int character) override { calls.push_back("describe " + std::to_string(character)); }
+  void showStatus(std::string_view text) override { calls.push_back("status " + std::string(text)); }
   void scroll(MapScroll how) override { calls.push_back("scroll " + std::to_string(static_cast<int>(how))); }
 
   std::vector<std::string> calls;
@@ -217,11 +217,18 @@ TEST_F(RouteDrag, StepOutsideThePlannedPhasesStartsNoDrag) {
 }
 
 TEST_F(RouteDrag, StatusLineDescribesTheLeaderOrTheRoutesCharacter) {
+  setSlotText(doc->charName[12], "Aldo");
+  setSlotText(doc->charName[13], "Bors");
+  doc->charOrders[12].action = {0, 19, 19, 19, 19};
+  doc->charOrders[12].target = {21, 0, 0, 0, 0};
+  doc->charOrders[13] = doc->charOrders[12];
+  doc->charOrders[13].action[1] = 1;
   interaction.mouseMove(at(56, 55));
   interaction.mouseMove(at(211, 150));
   interaction.mouseMove(at(76, 55));
   interaction.mouseMove(at(75, 40));
-  EXPECT_EQ(window.calls, (std::vector<std::string>{"describe 13", "describe 12"}));
+  EXPECT_EQ(window.calls, (std::vector<std::string>{"status Bors(13): MO 0202 // EX 0101 // ?? // ?? // ??",
+                                                    "status Aldo(12): MO 0202 // ?? // ?? // ?? // ??"}));
 }
 
 TEST(MapKeys, ScrollingByKey) {

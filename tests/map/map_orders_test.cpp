@@ -291,7 +291,7 @@ class DragToOrder : public ::testing::Test, public MapWindow {
   void giveMoveOrder() override { runMapCommand(*doc, dropTarget(), kCmdMove, dialogs, host); }
   void giveRaceLineOrder() override {}
   void actingCharacterChanged() override { updateRoute(); }
-  void describeCharacter(int) override {}
+  void showStatus(std::string_view) override {}
   void scroll(MapScroll) override {}
 
   MapOrderTarget dropTarget() {
