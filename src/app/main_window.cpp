@@ -21,6 +21,7 @@
 #include "app/app_data.h"
 #include "app/document_session.h"
 #include "app/help_window.h"
+#include "app/kingdom_dialogs.h"
 #include "app/latin1.h"
 #include "app/lookup_dialogs.h"
 #include "app/map_dialogs.h"
@@ -31,7 +32,13 @@
 #include "app/vorda_app.h"
 #include "app/vorda_frame.h"
 #include "app/vorda_view.h"
+#include "app/turn_opening.h"
 #include "core/cformat.h"
+#include "files/aux_file_reader.h"
+#include "files/aux_file_writer.h"
+#include "files/batch_merge.h"
+#include "orders/new_abilities_model.h"
+#include "reports/character_report.h"
 #include "reports/fiscal_analysis.h"
 #include "reports/lookup_hero.h"
 #include "reports/lookup_province.h"
@@ -47,13 +54,12 @@ constexpr int kRecentFileCount = 4;
 constexpr const char* kRecentSection = "Recent File List";
 
 // Commands whose work is not part of this program yet; their menu items stay disabled.
-constexpr CommandId kNotYetAvailable[] = {kCmdMerge,         kCmdBatchMerge,    kCmdMergeAux,        kCmdSaveAux,
-                                          kCmdTreatWithKings, kCmdBreakWithKings, kCmdVote,           kCmdSetNewAbilities,
-                                          kCmdSimulateBattle, kCmdRepeatAction,   kCmdAnalysisWindow};
+constexpr CommandId kNotYetAvailable[] = {kCmdSimulateBattle, kCmdRepeatAction, kCmdAnalysisWindow};
 
 // Commands that need an open document.
 constexpr CommandId kDocumentCommands[] = {
-    kCmdClose,         kCmdSaveMoves,     kCmdPrint,     kCmdPrintPreview, kCmdCopyTextMap,     kCmdLocateHero,
+    kCmdMerge,         kCmdBatchMerge,    kCmdMergeAux,  kCmdSaveAux,      kCmdClose,   kCmdTreatWithKings,
+    kCmdBreakWithKings, kCmdVote,         kCmdSaveMoves,     kCmdPrint,     kCmdPrintPreview, kCmdCopyTextMap,     kCmdLocateHero,
     kCmdLocateProvince, kCmdCheckActions, kCmdResultsWindow, kCmdNewWindow, kCmdCascade,         kCmdTile,
     kCmdArrangeIcons,  kCmdSpecialAbilities};
 
@@ -217,6 +223,7 @@ void CMainFrame::updateCommands() {
   for (CommandId id : kDocumentCommands) action(id)->setEnabled(frame != nullptr);
   for (CommandId id : kNotYetAvailable) action(id)->setEnabled(false);
   action(kCmdCopy)->setEnabled(frame && frame->activeTextView());
+  action(kCmdSetNewAbilities)->setEnabled(frame && canSetNewAbilities(frame->session().doc()));
   const bool standard = frame && frame->kind() == FrameKind::Standard;
   action(kCmdVerticalSplit)->setEnabled(standard);
   action(kCmdHorizontalSplit)->setEnabled(standard);
@@ -258,13 +265,28 @@ bool CMainFrame::openFile(const QString& path) {
   return true;
 }
 
-void CMainFrame::showOpenDialog() {
-  QFileDialog dialog(this, QStringLiteral("Open File"));
+RebuildReports CMainFrame::rebuildReports() {
+  return [this](CVordaDoc& doc) { rebuildDocumentTexts(doc, app_); };
+}
+
+void CMainFrame::mergeFile() {
+  CVordaFrame* frame = activeFrame();
+  if (!frame) return;
+  const QString path = askTurnFile(QStringLiteral("Merge File"));
+  if (!path.isEmpty()) mergeTurnFile(frame->session().doc(), path.toStdString(), *host_, rebuildReports());
+}
+
+QString CMainFrame::askTurnFile(const QString& title) {
+  QFileDialog dialog(this, title);
   dialog.setNameFilters({QStringLiteral("AK Turns (xk*.k* XK*.K*)"), QStringLiteral("All Files (*)")});
   dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setOption(QFileDialog::ReadOnly, false);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  openFile(dialog.selectedFiles().first());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first();
+}
+
+void CMainFrame::showOpenDialog() {
+  const QString path = askTurnFile(QStringLiteral("Open File"));
+  if (!path.isEmpty()) openFile(path);
 }
 
 void CMainFrame::loadRecentFiles() {
@@ -327,6 +349,31 @@ void CMainFrame::runCommand(CommandId id) {
       break;
     case kCmdSaveMoves:
       if (session) session->saveMoves();
+      break;
+    case kCmdMerge: mergeFile(); break;
+    case kCmdBatchMerge:
+      if (session) batchMerge(session->doc(), session->doc().pathName, *host_, rebuildReports());
+      break;
+    case kCmdMergeAux:
+      if (session) mergeAuxInfo(session->doc(), *host_);
+      break;
+    case kCmdSaveAux:
+      if (session) saveAuxInfo(session->doc(), *host_);
+      break;
+    case kCmdTreatWithKings:
+    case kCmdBreakWithKings:
+      if (session) {
+        runTreatyDialog(this, session->doc(), id == kCmdTreatWithKings ? TreatyOrder::Treat : TreatyOrder::Break);
+      }
+      break;
+    case kCmdVote:
+      if (session) runVoteCommand(this, session->doc(), *host_);
+      break;
+    case kCmdSetNewAbilities:
+      if (session) {
+        runNewAbilitiesDialog(this, session->doc(), *host_,
+                              [this](CVordaDoc& doc) { buildCharacterReport(doc, app_.reportFlags()); });
+      }
       break;
     case kCmdPrint: printActive(false); break;
     case kCmdPrintPreview: printActive(true); break;

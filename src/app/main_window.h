@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/command_table.h"
+#include "files/merge_turn_file.h"
 
 class QAction;
 class QLabel;
@@ -59,6 +60,10 @@ class CMainFrame : public QMainWindow {
   void updateRecentActions();
   CVordaFrame* openWindow(DocumentSession& session, int kind);
 
+  // The open-file dialog for turn files; an empty path when the player cancels.
+  QString askTurnFile(const QString& title);
+  void mergeFile();
+  RebuildReports rebuildReports();
   void printActive(bool preview);
   void copyActive();
   void checkActions();
