@@ -20,7 +20,6 @@
 #include "map/map_printing.h"
 #include "map/map_route.h"
 #include "map/map_update.h"
-#include "map/status_line.h"
 #include "map/map_view.h"
 #include "reports/province_description.h"
 
@@ -72,7 +71,7 @@ class CVordaView::Window final : public MapWindow {
   void giveMoveOrder() override {}
   void giveRaceLineOrder() override {}
   void actingCharacterChanged() override { view_.highlightActingCharacter(); }
-  void describeCharacter(int character) override { view_.describeCharacter(character); }
+  void showStatus(std::string_view text) override { view_.session_.host().setStatusText(text); }
   void scroll(MapScroll how) override { view_.scrollMap(how); }
 
  private:
@@ -205,16 +204,6 @@ void CVordaView::highlightActingCharacter() {
   const MapInteractionState& state = interaction_->state();
   computeRoute(session_.doc(), *view_, state.actingCharacter, state.actingOrders);
   viewport()->update();
-}
-
-void CVordaView::describeCharacter(int character) {
-  if (character < 0 || character >= kCharacterSlots) return;
-  CVordaDoc& doc = session_.doc();
-  const MapInteractionState& state = interaction_->state();
-  const CharacterOrders& record = character == state.actingCharacter && state.actingOrders
-                                      ? *state.actingOrders
-                                      : doc.charOrders[static_cast<size_t>(character)];
-  session_.host().setStatusText(characterStatusText(doc, character, record));
 }
 
 void CVordaView::showProvince(int col, int row, int character, CharacterOrders* orders) {

@@ -68,7 +68,6 @@ class CVordaView : public QAbstractScrollArea, public DocumentObserver, public P
   void updateExtent();
   void updateScrollRanges();
   void highlightActingCharacter();
-  void describeCharacter(int character);
   void scrollMap(MapScroll how);
   MapMouse mapMouse(const QMouseEvent* event) const;
 
