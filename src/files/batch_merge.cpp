@@ -92,7 +92,7 @@ void batchMerge(CVordaDoc& doc, const std::string& openedPath, Host& host, const
   if (host.messageBox(text, kCaption, MessageIcon::Warning, MessageButtons::OkCancel) != MessageAnswer::Ok) return;
   host.beginWaitCursor();
   mergeAll(doc, candidates, aux, host);
-  rebuildReports(doc);
+  if (rebuildReports) rebuildReports(doc);
   doc.updateAllViews(kHintTurn);
   host.endWaitCursor();
 }

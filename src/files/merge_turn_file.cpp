@@ -57,7 +57,7 @@ bool mergeTurnFile(CVordaDoc& doc, const std::string& path, Host& host, const Re
     return false;
   }
   const bool merged = mergeXkStream(doc, in, upperCase(file->path()), host);
-  rebuildReports(doc);
+  if (rebuildReports) rebuildReports(doc);
   doc.updateAllViews(kHintTurn);
   return merged;
 }
