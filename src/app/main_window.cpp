@@ -39,10 +39,10 @@
 #include "files/batch_merge.h"
 #include "orders/new_abilities_model.h"
 #include "reports/character_report.h"
-#include "reports/fiscal_analysis.h"
+#include "map/map_orders.h"
 #include "reports/lookup_hero.h"
 #include "reports/lookup_province.h"
-#include "reports/order_check.h"
+#include "reports/order_check_command.h"
 #include "reports/special_abilities.h"
 #include "reports/text_map.h"
 
@@ -54,7 +54,7 @@ constexpr int kRecentFileCount = 4;
 constexpr const char* kRecentSection = "Recent File List";
 
 // Commands whose work is not part of this program yet; their menu items stay disabled.
-constexpr CommandId kNotYetAvailable[] = {kCmdSimulateBattle, kCmdRepeatAction, kCmdAnalysisWindow};
+constexpr CommandId kNotYetAvailable[] = {kCmdSimulateBattle, kCmdAnalysisWindow};
 
 // Commands that need an open document.
 constexpr CommandId kDocumentCommands[] = {
@@ -229,6 +229,8 @@ void CMainFrame::updateCommands() {
   action(kCmdHorizontalSplit)->setEnabled(standard);
   action(kCmdSetOrigin)->setEnabled(standard && frame->mapView()->canSetOrigin());
   action(kCmdPrintArea)->setEnabled(standard);
+  const CharacterOrders* acting = standard ? frame->mapView()->actingOrders() : nullptr;
+  action(kCmdRepeatAction)->setEnabled(acting && canRepeatAction(*acting));
   const Settings& s = app_.settings();
   action(kCmdPrintInColor)->setChecked(s.inColor != 0);
   action(kCmdEmptyHexes)->setChecked(s.showEmptyHexes != 0);
@@ -253,6 +255,7 @@ CVordaFrame* CMainFrame::openWindow(DocumentSession& session, int kind) {
   frame->setGeometry(QRect(at, size));
   frame->show();
   connect(frame, &QObject::destroyed, this, [this] { updateCommands(); }, Qt::QueuedConnection);
+  if (CVordaView* map = frame->mapView()) connect(map, &CVordaView::actingChanged, this, [this] { updateCommands(); });
   updateCommands();
   return frame;
 }
@@ -387,7 +390,10 @@ void CMainFrame::runCommand(CommandId id) {
     case kCmdCopyTextMap: copyTextMap(); break;
     case kCmdLocateHero: locateHero(); break;
     case kCmdLocateProvince: locateProvince(); break;
-    case kCmdCheckActions: checkActions(); break;
+    case kCmdCheckActions:
+      if (session) checkForActionErrors(session->doc(), *host_);
+      break;
+    case kCmdRepeatAction: repeatActingOrder(); break;
     case kCmdToolbar: break;
     case kCmdStatusBar: statusBar()->setVisible(action(kCmdStatusBar)->isChecked()); break;
     case kCmdVerticalSplit:
@@ -465,14 +471,11 @@ void CMainFrame::copyActive() {
   if (CVordaTextView* view = frame ? frame->activeTextView() : nullptr) view->copyText();
 }
 
-void CMainFrame::checkActions() {
+void CMainFrame::repeatActingOrder() {
   CVordaFrame* frame = activeFrame();
-  if (!frame) return;
-  const CVordaDoc& doc = frame->session().doc();
-  MoveAnalysis analysis;
-  checkPlayerPlans(doc, analysis);
-  appendFiscalAnalysis(doc, analysis);
-  host_->messageWindow(analysis.text, kMoveAnalysisCaption);
+  CVordaView* map = frame ? frame->mapView() : nullptr;
+  CharacterOrders* record = map ? map->actingOrders() : nullptr;
+  if (record && canRepeatAction(*record)) repeatAction(frame->session().doc(), map->actingCharacter(), *record, *host_);
 }
 
 void CMainFrame::locateHero() {

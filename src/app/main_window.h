@@ -66,7 +66,7 @@ class CMainFrame : public QMainWindow {
   RebuildReports rebuildReports();
   void printActive(bool preview);
   void copyActive();
-  void checkActions();
+  void repeatActingOrder();
   void toggleOption(CommandId id);
   void showHelp(const QString& page);
   void showAbout();

@@ -204,6 +204,7 @@ void CVordaView::highlightActingCharacter() {
   const MapInteractionState& state = interaction_->state();
   computeRoute(session_.doc(), *view_, state.actingCharacter, state.actingOrders);
   viewport()->update();
+  emit actingChanged();
 }
 
 void CVordaView::showProvince(int col, int row, int character, CharacterOrders* orders) {
@@ -235,6 +236,8 @@ bool CVordaView::setOriginColumn(int column) {
 int CVordaView::lastColumn() const { return mapColumns(session_.doc()); }
 
 int CVordaView::actingCharacter() const { return interaction_->state().actingCharacter; }
+
+CharacterOrders* CVordaView::actingOrders() const { return interaction_->state().actingOrders; }
 
 void CVordaView::printTo(QPrinter& printer) {
   QPainter painter;

@@ -51,7 +51,13 @@ class CVordaView : public QAbstractScrollArea, public DocumentObserver, public P
   const MapView& mapView() const { return *view_; }
   MapView& mapView() { return *view_; }
   int actingCharacter() const;
+  // The acting character's order record, or null; it belongs to the document.
+  CharacterOrders* actingOrders() const;
   QPoint scrollPosition() const;
+
+ signals:
+  // The acting character or his record changed: commands that act on him may change their enabling.
+  void actingChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
