@@ -1,0 +1,13 @@
+# Regenerates the demo game's Moves files from its turn file and compares them with the committed ones.
+file(MAKE_DIRECTORY ${OUT})
+file(COPY ${COMMITTED}/XK7T12.K3 DESTINATION ${OUT})
+execute_process(COMMAND ${GENERATOR} ${OUT} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the demo Moves generator failed")
+endif()
+foreach(name AK7T12.K3 AK7T11.K3)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${name} ${COMMITTED}/${name} RESULT_VARIABLE diff)
+  if(NOT diff EQUAL 0)
+    message(FATAL_ERROR "examples/demo/${name} is not what vorda-make-demo-moves writes; run it and commit the file")
+  endif()
+endforeach()
