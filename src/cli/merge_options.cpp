@@ -60,8 +60,12 @@ std::shared_ptr<MergeOptions> addMergeOptions(CLI::App& cmd, bool withAuxAndBatc
     cmd.add_option_function<std::string>("--aux", record(Kind::Aux), "merge an auxiliary information file")
         ->trigger_on_parse()
         ->type_name("FILE");
-    cmd.add_flag_callback("--batch", [options] { options->steps.push_back({Kind::Batch, {}}); },
-                          "batch merge: every ally's file beside TURN and the game's AUX file")
+    cmd.add_flag_callback(
+           "--batch",
+           [options] {
+             options->steps.push_back({Kind::Batch, {}});
+           },
+           "batch merge: every ally's file beside TURN and the game's AUX file")
         ->trigger_on_parse();
   }
   return options;

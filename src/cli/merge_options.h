@@ -2,9 +2,8 @@
 // The options that add allies' knowledge to an opened turn before a command shows it: --merge ALLY (again for each
 // ally), --aux FILE and --batch. They apply in the order given on the command line.
 
-#include <memory>
-
 #include <CLI/CLI.hpp>
+#include <memory>
 
 #include "cli/command.h"
 

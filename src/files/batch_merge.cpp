@@ -84,8 +84,8 @@ void batchMerge(CVordaDoc& doc, const std::string& openedPath, Host& host, const
   const std::vector<BatchCandidate> candidates = batchCandidates(openedPath);
   const std::optional<GameFileName> aux = proposedAuxFile(doc, openedPath);
   if (!anyProposed(doc, candidates) && !aux) {
-    host.messageBox("No suitable files are in the current directory, or they have all been already merged.",
-                    kCaption, MessageIcon::Warning, MessageButtons::Ok);
+    host.messageBox("No suitable files are in the current directory, or they have all been already merged.", kCaption,
+                    MessageIcon::Warning, MessageButtons::Ok);
     return;
   }
   const std::string text = proposalText(doc, candidates, aux);

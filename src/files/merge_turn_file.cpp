@@ -20,8 +20,9 @@ std::string upperCase(std::string text) {
 std::optional<GameFileName> mergedFileName(const std::string& path, Host& host) {
   GameFileName file = splitGameFileName(path);
   if (file.extension.size() < 2 || file.extension[1] != 'K') {
-    host.tell("The filename you specified doesn't have the right extension\r\nIt must end in .k?? where ?? is the "
-              "number of your king");
+    host.tell(
+        "The filename you specified doesn't have the right extension\r\nIt must end in .k?? where ?? is the "
+        "number of your king");
     return std::nullopt;
   }
   if (file.name.starts_with("SE")) {
@@ -29,8 +30,9 @@ std::optional<GameFileName> mergedFileName(const std::string& path, Host& host) 
     return std::nullopt;
   }
   if (file.name.starts_with("PK")) {
-    host.tell("Sorry, this file must be unpacked before it can be processed.\r\nUse an archiver like pkunpak or "
-              "arc-E to extract the information");
+    host.tell(
+        "Sorry, this file must be unpacked before it can be processed.\r\nUse an archiver like pkunpak or "
+        "arc-E to extract the information");
     return std::nullopt;
   }
   if (file.name.starts_with("AK")) file.name[0] = 'X';

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "cli_runner.h"
@@ -32,8 +31,8 @@ TEST(MergeOptions, TheReportOfTheDemoTurnShowsBothAlliesCharacters) {
 TEST(MergeOptions, AlliesAreMergedInTheOrderGiven) {
   const auto fiveFirst = dumpOf({"dump", demoFile("XK7T12.K3"), "--merge", demoFile("XK7T12.K5"), "--merge",
                                  demoFile("XK7T12.K9"), "--aux", demoFile("AK7.AUX")});
-  const auto nineFirst = dumpOf({"dump", demoFile("XK7T12.K3"), "--merge", demoFile("XK7T12.K9"), "--merge",
-                                 demoFile("XK7T12.K5")});
+  const auto nineFirst =
+      dumpOf({"dump", demoFile("XK7T12.K3"), "--merge", demoFile("XK7T12.K9"), "--merge", demoFile("XK7T12.K5")});
   const std::vector<int> five = {3, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 5, 50, 60, 61, 9, 52, 63, 64, 65};
   const std::vector<int> nine = {3, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 9, 52, 63, 64, 65, 5, 50, 60, 61};
   EXPECT_EQ(fiveFirst["myCharacters"].get<std::vector<int>>(), five);

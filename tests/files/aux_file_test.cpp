@@ -256,8 +256,8 @@ TEST_F(AuxFileOnDisk, AFailedSaveSaysSoAndLeavesTheOldFile) {
   std::filesystem::create_directories(dir / "AK7.AUX" / "inside");
   EXPECT_FALSE(saveAuxInfo(*doc, host));
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_TRUE(host.messages[0].text.starts_with("The auxiliary file " + (dir / "AK7.AUX").string() +
-                                                " could not be written: "))
+  EXPECT_TRUE(
+      host.messages[0].text.starts_with("The auxiliary file " + (dir / "AK7.AUX").string() + " could not be written: "))
       << host.messages[0].text;
   EXPECT_EQ(host.messages[0].caption, "Vorda");
   EXPECT_TRUE(std::filesystem::exists(dir / "AK7.AUX" / "inside"));

@@ -92,9 +92,9 @@ TEST(IsAlreadyIncorporated, ReadsTheKingFromTheExtension) {
   doc.myCharacters[2] = 12;  // behind the count: not incorporated
   doc.myCharacterCount = 2;
   const std::pair<const char*, bool> cases[] = {
-      {"XK42T5.K3", true},   {"xk42t5.k3", true},       {"XK42T5.K03", true},  {"/games/xk42t5.K3", true},
-      {"XK42T5.K3B", true},  {"XK42T5.K40", true},      {"XK42T5.K12", false}, {"XK42T5.K", false},
-      {"XK42T5.KX3", false}, {"XK42T5.X3", false},      {"XK42T5", false},     {"XK42T5.K4", false},
+      {"XK42T5.K3", true},     {"xk42t5.k3", true},         {"XK42T5.K03", true},  {"/games/xk42t5.K3", true},
+      {"XK42T5.K3B", true},    {"XK42T5.K40", true},        {"XK42T5.K12", false}, {"XK42T5.K", false},
+      {"XK42T5.KX3", false},   {"XK42T5.X3", false},        {"XK42T5", false},     {"XK42T5.K4", false},
       {"XK.K99999999", false}, {"/games.K3/XK42T5", false},
   };
   for (const auto& [name, expected] : cases) EXPECT_EQ(isAlreadyIncorporated(doc, name), expected) << name;

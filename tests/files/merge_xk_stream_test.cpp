@@ -367,12 +367,14 @@ struct Refusal {
 TEST(MergeXkStream, RefusedFilesChangeNothing) {
   const Refusal cases[] = {
       {"another game", {{kGameNumberOffset, 43}}, "Sorry, this file belongs to game 43, not game 42"},
-      {"too new", {{kVersionOffset, 36}},
+      {"too new",
+       {{kVersionOffset, 36}},
        "The Raduz Izodive you are using may be too old to read the data file.  The most current version is up on "
        "CompuServe, GEnie, or you can get it from us."},
       {"army count", {{kArmyCountOffset, 1002}}, kDamagedHeaderMessage},
       {"negative army count", {{kArmyCountOffset, -1}}, kDamagedHeaderMessage},
-      {"army count of another game", {{kArmyCountOffset, 1002}, {kGameNumberOffset, 1}},
+      {"army count of another game",
+       {{kArmyCountOffset, 1002}, {kGameNumberOffset, 1}},
        "Sorry, this file belongs to game 1, not game 42"},
   };
   for (const Refusal& c : cases) {
