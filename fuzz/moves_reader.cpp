@@ -1,13 +1,14 @@
 // libFuzzer target: any bytes as a Moves file, read in normal mode (for a king whose abilities are set and for a
-// new king) and in carry-over mode into a fixed document, then written again and summarised. Nothing may crash, hang or grow
-// without bound.
+// new king) and in carry-over mode into a fixed document, then written again and summarised. Nothing may crash, hang or
+// grow without bound.
+#include "orders/moves_reader.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <sstream>
 #include <string>
 
-#include "orders/moves_reader.h"
 #include "orders/moves_writer.h"
 #include "orders/orders_summary.h"
 #include "silent_host.h"

@@ -35,8 +35,25 @@ class QuietHost : public vorda::Host {
 
 // Codes of the demo's encounter plan entries and orders.
 enum Plan { CA = 0, US = 1, TA = 3, SA = 4, GI = 5, ST = 7, FI = 8, ME = 9, FL = 10 };
-enum Order { MO = 0, EX = 1, SE = 2, RE = 3, DI = 4, HI = 5, LE = 7, PI = 8, CAST = 9, USE = 10, EN = 11, PR = 12,
-             SP = 13, GIVE = 14, DE = 15, PU = 16, TR = 17 };
+enum Order {
+  MO = 0,
+  EX = 1,
+  SE = 2,
+  RE = 3,
+  DI = 4,
+  HI = 5,
+  LE = 7,
+  PI = 8,
+  CAST = 9,
+  USE = 10,
+  EN = 11,
+  PR = 12,
+  SP = 13,
+  GIVE = 14,
+  DE = 15,
+  PU = 16,
+  TR = 17
+};
 
 constexpr int kPlayer = 3;
 
@@ -171,7 +188,13 @@ void thisTurnsOrders(CVordaDoc& doc) {
   grimbald.specialPlan = {entry(CA, 7),
                           say("Kneel before the lord of the barrow, mortal, or join the host that marches beneath "
                               "his banner"),
-                          entry(CA, 20), entry(US, 9), entry(GI, 255), entry(ST), entry(FI), entry(ME), entry(FL)};
+                          entry(CA, 20),
+                          entry(US, 9),
+                          entry(GI, 255),
+                          entry(ST),
+                          entry(FI),
+                          entry(ME),
+                          entry(FL)};
 
   fresh(orders[40]);
 }

@@ -55,8 +55,6 @@ std::optional<std::string> findGameFile(const GameFileName& file) {
   return file.directory + *found;
 }
 
-std::string gameFilePathForWriting(const GameFileName& file) {
-  return findGameFile(file).value_or(file.path());
-}
+std::string gameFilePathForWriting(const GameFileName& file) { return findGameFile(file).value_or(file.path()); }
 
 }  // namespace vorda

@@ -172,8 +172,8 @@ void writeKingLines(std::string& out, const CVordaDoc& doc, int k, const std::st
   writeLine(out, " It is read in by the game moderator's computer.  Don't alter anything!");
   writeLine(out, " If you have any comments, write them at the very bottom of this file.");
   writeLine(out, " ");
-  writeLine(out, cformat(" Moves for %s's Kingdom (%s):", fileSafe(slotText(doc.charName[k])).c_str(),
-                         titleName.c_str()));
+  writeLine(out,
+            cformat(" Moves for %s's Kingdom (%s):", fileSafe(slotText(doc.charName[k])).c_str(), titleName.c_str()));
   const char gender = fileSafe(std::string_view(&doc.kingGender[k], 1))[0];
   writeLine(out, cformat(" %c %d %ld %ld %d %d %d %d", gender, kMovesFormatVersion,
                          static_cast<long>(static_cast<int32_t>(doc.treatMask[k])),

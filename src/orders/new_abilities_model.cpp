@@ -38,7 +38,8 @@ NewAbilitiesModel::NewAbilitiesModel(const CVordaDoc& doc) {
   alignment_ = doc.charAlign[p];
   std::size_t next = 0;
   for (int s = 0; s < kSkillCount; ++s) {
-    for (int point = doc.charSkill[p][s] - startingLevel(s, alignment_); point > 0 && next < abilities.size(); --point) {
+    for (int point = doc.charSkill[p][s] - startingLevel(s, alignment_); point > 0 && next < abilities.size();
+         --point) {
       abilities[next++] = s;
     }
   }

@@ -22,9 +22,9 @@ class NewAbilitiesModel {
   // Starts from the king's present values, with his skill points beyond the starting ones preselected.
   explicit NewAbilitiesModel(const CVordaDoc& doc);
 
-  std::string name;    // at most 15 characters are kept
-  std::string title;   // at most 15 characters are kept
-  int temper = 0;      // 0..3, the temperName order
+  std::string name;   // at most 15 characters are kept
+  std::string title;  // at most 15 characters are kept
+  int temper = 0;     // 0..3, the temperName order
   bool female = false;
   std::array<std::optional<int>, kAbilityPoints> abilities;  // the skill each point goes to
 

@@ -155,8 +155,7 @@ std::string fieldB(const CVordaDoc& doc, const CharacterOrders& r, int p, int sp
   }
 }
 
-void fieldsCD(const CharacterOrders& r, int p, int spell, SayTexts& says, std::string& c,
-              std::string& d) {
+void fieldsCD(const CharacterOrders& r, int p, int spell, SayTexts& says, std::string& c, std::string& d) {
   const PhaseAttachment& attachment = r.attachment[p];
   switch (r.action[p]) {
     case 2:
@@ -210,13 +209,16 @@ std::string fitText(const std::string& text, std::size_t width, char fill) {
 }
 
 SummaryCell characterCell(const CVordaDoc& doc, int character) {
-  return {fitText(cformat(" %d", character), 12, '_') + " ", fitText("(" + characterName(doc, character), 12, '_') + ")",
+  return {fitText(cformat(" %d", character), 12, '_') + " ",
+          fitText("(" + characterName(doc, character), 12, '_') + ")",
           " Enctr Plans:", std::string(kSummaryCellWidth, ' ')};
 }
 
 SummaryCell phaseCell(const CVordaDoc& doc, const CharacterOrders& record, int p, SayTexts& says) {
-  if (p < record.firstPhase) return {"(--)________ ", "(Unemployed_)", " ___________ ", std::string(kSummaryCellWidth, ' ')};
-  if (p > record.lastPhase) return {"(__)________ ", "(___________)", " ___________ ", std::string(kSummaryCellWidth, ' ')};
+  if (p < record.firstPhase)
+    return {"(--)________ ", "(Unemployed_)", " ___________ ", std::string(kSummaryCellWidth, ' ')};
+  if (p > record.lastPhase)
+    return {"(__)________ ", "(___________)", " ___________ ", std::string(kSummaryCellWidth, ' ')};
   const int action = record.action[p];
   const int spell = (action == 9 || action == 10) ? orderSpell(doc, action, record.target[p]) : kNoSpell;
   std::string c;

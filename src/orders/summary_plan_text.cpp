@@ -31,8 +31,7 @@ std::string entryText(const OrderItem& item, bool more) {
 }
 
 // Adds entries from `next` on to a line that stops with "..." or at the first entry that does not fit.
-void fillClosingLine(const OrderList& plan, std::size_t& next, std::string& line, std::size_t width,
-                     SayTexts& says) {
+void fillClosingLine(const OrderList& plan, std::size_t& next, std::string& line, std::size_t width, SayTexts& says) {
   for (; next < plan.size(); ++next) {
     const bool more = next + 1 < plan.size();
     const std::string text = entryText(plan[next], more);

@@ -13,7 +13,8 @@ constexpr uint32_t kOnlyBit31 = 0x80000000u;
 
 TreatyModel::TreatyModel(const CVordaDoc& doc, TreatyOrder order)
     : order_(order), lines_(kingList(doc, doc.playerKingdom)) {
-  const uint32_t mask = order == TreatyOrder::Treat ? doc.treatMask[doc.playerKingdom] : doc.breakMask[doc.playerKingdom];
+  const uint32_t mask =
+      order == TreatyOrder::Treat ? doc.treatMask[doc.playerKingdom] : doc.breakMask[doc.playerKingdom];
   for (const KingLine& line : lines_) selected_.push_back((mask & kingdomBit(line.kingdom)) != 0);
 }
 

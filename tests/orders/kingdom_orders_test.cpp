@@ -162,8 +162,9 @@ TEST(NewAbilities, RefusesAnIncompleteOrLopsidedChoice) {
   EXPECT_FALSE(model.ok(*doc, host, nullptr));
   model.abilities = {0, 0, 0, 14};
   EXPECT_FALSE(model.ok(*doc, host, nullptr));
-  EXPECT_EQ(host.messageTexts(), (std::vector<std::string>{"You must make a selection for all four of your ability points",
-                                                           "You may only put two points on any one ability"}));
+  EXPECT_EQ(host.messageTexts(),
+            (std::vector<std::string>{"You must make a selection for all four of your ability points",
+                                      "You may only put two points on any one ability"}));
   EXPECT_FALSE(doc->modified);
   EXPECT_EQ(doc->charSkill[kFixtureKing][0], 2);
 }

@@ -30,8 +30,8 @@ std::string movesFile(const std::string& characters, int version = 26, const std
                 " If you have any comments, write them at the very bottom of this file.", " ",
                 " Moves for Aldric's Kingdom (AK12T5.K3):"}) +
          " F " + std::to_string(version) + " 36 -2147483640 0 0 7 0\r\n" +
-         lines({" 3 0 1 0 0 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0 2", " Aldric", " Lord"}) +
-         characters + " 255\r\n" + after;
+         lines({" 3 0 1 0 0 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0 2", " Aldric", " Lord"}) + characters +
+         " 255\r\n" + after;
 }
 
 struct Read {
@@ -140,7 +140,8 @@ TEST(MovesReader, LimitsTheCharacterCreatedThisTurn) {
   Read read;
   read.doc->turnNumber() = 3;
   read.doc->characterCount() = kFixtureLord;
-  read(movesFile(lines({" 20 -Brenna", " AP: 0 4 SP: -1 P0 : 0 1 0 P1 : 0 2 0 ", " P2 : 0 3 0 P3 : 0 4 0 P4 : 0 5 0 "})));
+  read(movesFile(
+      lines({" 20 -Brenna", " AP: 0 4 SP: -1 P0 : 0 1 0 P1 : 0 2 0 ", " P2 : 0 3 0 P3 : 0 4 0 P4 : 0 5 0 "})));
   const CharacterOrders& lord = read.orders(kFixtureLord);
   EXPECT_EQ(lord.lastPhase, 1);
   EXPECT_EQ(lord.action[1], 0);
@@ -149,7 +150,8 @@ TEST(MovesReader, LimitsTheCharacterCreatedThisTurn) {
 
 TEST(MovesReader, SkipsTheModeratorsOwnRecords) {
   Read read;
-  read(movesFile(lines({" 254 x", " one", " two", " Mark", " 250 y", " its data", " 20 -Brenna", " AP: 0 0 SP: -1 P0 : 1 88 0 "})));
+  read(movesFile(lines(
+      {" 254 x", " one", " two", " Mark", " 250 y", " its data", " 20 -Brenna", " AP: 0 0 SP: -1 P0 : 1 88 0 "})));
   EXPECT_EQ(read.orders(kFixtureLord).target[0], 88);
 }
 
@@ -182,8 +184,8 @@ TEST(MovesReader, ReadsInDosTextMode) {
 }
 
 TEST(MovesReader, KeepsWhatWasReadBeforeTheFileEnds) {
-  const std::string full = movesFile(lines({" 3 -Aldric", " AP: 0 1 SP: -1 P0 : 0 45 0 P1 : 0 46 0 ",
-                                            " 20 -Brenna", " AP: 0 0 SP: -1 P0 : 1 88 0 "}));
+  const std::string full = movesFile(
+      lines({" 3 -Aldric", " AP: 0 1 SP: -1 P0 : 0 45 0 P1 : 0 46 0 ", " 20 -Brenna", " AP: 0 0 SP: -1 P0 : 1 88 0 "}));
   for (size_t cut = 0; cut < full.size(); ++cut) {
     Read read;
     read(full.substr(0, cut));
@@ -236,7 +238,8 @@ TEST(MovesReader, TakesANewKingsAbilitiesNameAndTitle) {
 TEST(MovesReader, ReadsTheUnlabelledLayoutOfOldFiles) {
   Read read;
   read(movesFile(lines({" 20 -Brenna", " 9", " -1", " Orders", " 0 1", " 1 88 0", " 11 60 0", " 7", " 4", " Hi there",
-                        " ", " -1", " 41 -Cobb"}), 1));
+                        " ", " -1", " 41 -Cobb"}),
+                 1));
   const CharacterOrders& lord = read.orders(kFixtureLord);
   ASSERT_EQ(lord.specialPlan.size(), 1u);
   EXPECT_EQ(lord.specialPlan[0].value, 9);

@@ -13,11 +13,11 @@
 namespace vorda {
 namespace {
 
+using test::item;
 using test::kFixtureKing;
 using test::kFixtureLord;
 using test::kFixtureScout;
 using test::makeOrdersDoc;
-using test::item;
 using test::setOrder;
 
 constexpr const char* kHead =
@@ -77,33 +77,34 @@ TEST(MovesWriter, WritesTheWholeFileByteForByte) {
   scout.firstPhase = -1;
   scout.lastPhase = 4;
   scout.specialPlan = {
-      {4, 0, std::string("I yield to the mighty lord of the north, and I pray you spare my life and that of my "
-                         "men, good sir")},
+      {4, 0,
+       std::string("I yield to the mighty lord of the north, and I pray you spare my life and that of my "
+                   "men, good sir")},
       item(10)};
   doc->movesComments = {" Send more gold", "Thanks"};
 
   const std::string expected = std::string(kHead) +
-      " M 26 36 -2147483640 -3 6 31000 8\r\n"
-      " 3 200 1 0 0 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0 2\r\n"
-      " Aldric\r\n"
-      " Lord\r\n"
-      " 3 -Aldric\r\n"
-      " AP: 0 4 SP: -1 P0 : 0 45 0 P1 : 0 46 0 \r\n"
-      " P2 : 0 47 0 P3 : 0 48 0 P4 : 0 49 0 \r\n"
-      " 20 -Brenna\r\n"
-      " AP: 0 4 SP: -1 P0 : 19 0 0 P1 : 5 57 2 AP: 2 4 SP: -1 \r\n"
-      " P2 : 19 0 0 P3 : 0 88 0 P4 : 19 0 0 \r\n"
-      " \r\n"
-      " P2 : 19 0 0 P3 : 19 0 0 P4 : 5 58 1 \r\n"
-      " 41 -Cobb\r\n"
-      " AP: -1 4 SP: 4 \r\n"
-      " I yield to the mighty lord of the north, and I pray you spare my life and \r\n"
-      " that of my men, good sir\r\n"
-      " \r\n"
-      " 10 -1 \r\n"
-      " 255\r\n"
-      " Send more gold\r\n"
-      "Thanks\r\n";
+                               " M 26 36 -2147483640 -3 6 31000 8\r\n"
+                               " 3 200 1 0 0 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0 2\r\n"
+                               " Aldric\r\n"
+                               " Lord\r\n"
+                               " 3 -Aldric\r\n"
+                               " AP: 0 4 SP: -1 P0 : 0 45 0 P1 : 0 46 0 \r\n"
+                               " P2 : 0 47 0 P3 : 0 48 0 P4 : 0 49 0 \r\n"
+                               " 20 -Brenna\r\n"
+                               " AP: 0 4 SP: -1 P0 : 19 0 0 P1 : 5 57 2 AP: 2 4 SP: -1 \r\n"
+                               " P2 : 19 0 0 P3 : 0 88 0 P4 : 19 0 0 \r\n"
+                               " \r\n"
+                               " P2 : 19 0 0 P3 : 19 0 0 P4 : 5 58 1 \r\n"
+                               " 41 -Cobb\r\n"
+                               " AP: -1 4 SP: 4 \r\n"
+                               " I yield to the mighty lord of the north, and I pray you spare my life and \r\n"
+                               " that of my men, good sir\r\n"
+                               " \r\n"
+                               " 10 -1 \r\n"
+                               " 255\r\n"
+                               " Send more gold\r\n"
+                               "Thanks\r\n";
   EXPECT_EQ(movesFileText(*doc, kFixtureKing, "AK12T5.K3"), expected);
 }
 
@@ -120,15 +121,35 @@ TEST(MovesWriter, WritesEachOrdersAttachment) {
       {"recruit types", 3, 255, 0, {item(1), item(1), item(6)}, 0, false, " AP: 0 0 SP: -1 P0 : 3 255 0 1 1 6 -1 \r\n"},
       {"disband all", 4, 0, 0, {item(255)}, 0, false, " AP: 0 0 SP: -1 P0 : 4 0 0 255 -1 \r\n"},
       {"leave without a list", 7, 0, 255, {}, 0, false, " AP: 0 0 SP: -1 P0 : 7 0 255 -1 \r\n"},
-      {"search plan", 2, 17, 0, {item(0, 3), item(1, 44), item(5, 0), item(7), item(13)}, 0, false,
+      {"search plan",
+       2,
+       17,
+       0,
+       {item(0, 3), item(1, 44), item(5, 0), item(7), item(13)},
+       0,
+       false,
        " AP: 0 0 SP: -1 P0 : 2 17 0 0 3 1 44 5 0 7 13 -1 \r\n"},
       {"encounter, empty plan", 11, 60, 0, {}, 0, false, " AP: 0 0 SP: -1 P0 : 11 60 0 -1 \r\n"},
       {"illusory terrain", 9, 16, 45, {}, 4, false, " AP: 0 0 SP: -1 P0 : 9 16 45 4 \r\n"},
-      {"resurrection", 9, 0, 70, {}, 0, true, " AP: 0 0 SP: -1 P0 : 9 0 70 AP: 1 4 SP: -1 P1 : 19 0 0 \r\n"
-                                              " P2 : 19 0 0 P3 : 19 0 0 P4 : 19 0 0 \r\n \r\n"},
+      {"resurrection",
+       9,
+       0,
+       70,
+       {},
+       0,
+       true,
+       " AP: 0 0 SP: -1 P0 : 9 0 70 AP: 1 4 SP: -1 P1 : 19 0 0 \r\n"
+       " P2 : 19 0 0 P3 : 19 0 0 P4 : 19 0 0 \r\n \r\n"},
       {"other spell", 9, 5, 70, {}, 7, false, " AP: 0 0 SP: -1 P0 : 9 5 70 \r\n"},
-      {"charm item", 10, 1, 70, {}, 0, true, " AP: 0 0 SP: -1 P0 : 10 1 70 AP: 1 4 SP: -1 P1 : 19 0 0 \r\n"
-                                             " P2 : 19 0 0 P3 : 19 0 0 P4 : 19 0 0 \r\n \r\n"},
+      {"charm item",
+       10,
+       1,
+       70,
+       {},
+       0,
+       true,
+       " AP: 0 0 SP: -1 P0 : 10 1 70 AP: 1 4 SP: -1 P1 : 19 0 0 \r\n"
+       " P2 : 19 0 0 P3 : 19 0 0 P4 : 19 0 0 \r\n \r\n"},
       {"item without a spell", 10, 2, 70, {}, 0, true, " AP: 0 0 SP: -1 P0 : 10 2 70 \r\n"},
       {"hire without a record", 5, 57, 3, {}, 0, false, " AP: 0 0 SP: -1 P0 : 5 57 3 AP: -1 -1 SP: -1 \r\n \r\n"},
       {"give gold", 14, 3, 20, {}, 200, false, " AP: 0 0 SP: -1 P0 : 14 3 20 200 \r\n"},

@@ -48,8 +48,8 @@ TEST(InitialiseOrders, LimitsTheCharacterCreatedThisTurnInEarlyTurns) {
     int turn;
     int expectedLast;
   };
-  for (const Case& c : {Case{1, 0}, Case{2, 0}, Case{3, 1}, Case{4, 1}, Case{6, 2}, Case{8, 3}, Case{9, 4},
-                        Case{0, 0}, Case{-7, 0}}) {
+  for (const Case& c :
+       {Case{1, 0}, Case{2, 0}, Case{3, 1}, Case{4, 1}, Case{6, 2}, Case{8, 3}, Case{9, 4}, Case{0, 0}, Case{-7, 0}}) {
     auto doc = makeOrdersDoc();
     doc->turnNumber() = static_cast<int16_t>(c.turn);
     CharacterOrders created = neverSetUp();
