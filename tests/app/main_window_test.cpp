@@ -11,6 +11,8 @@
 #include <QMdiArea>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -27,6 +29,7 @@
 #include "app/vorda_app.h"
 #include "app/vorda_frame.h"
 #include "app/vorda_view.h"
+#include "map/hex_geometry.h"
 #include "map/map_view.h"
 #include "orders/orders_summary.h"
 
@@ -122,6 +125,10 @@ TEST_F(MainWindowTest, AReferenceClickInTheReportSelectsTheCharacterAndCentresTh
       const CVordaView& map = *frame->mapView();
       EXPECT_EQ(map.mapView().selectedCol, found->col);
       EXPECT_EQ(map.mapView().selectedRow, found->row);
+      const HexLayout layout(map.mapView(), doc, screenHexSize(map.mapView()), false);
+      const Rect box = layout.bounds(layout.corners(found->col, found->row));
+      const QPoint centre = QPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2) - map.scrollPosition();
+      EXPECT_TRUE(map.viewport()->rect().contains(centre)) << "the map shows the character's province";
       return;
     }
   }
@@ -169,6 +176,34 @@ TEST_F(MainWindowTest, DisplayTreasuresRebuildsTheReportAndIsKept) {
   EXPECT_EQ(store.readInt("Display", "ShowTreasures"), 0);
   window.runCommand(kCmdShowTreasures);
   EXPECT_EQ(frame->session().doc().reportLines, before);
+}
+
+TEST_F(MainWindowTest, TheReportAndTheMapPrintToPdf) {
+  CVordaFrame* frame = openDemo();
+  ASSERT_NE(frame, nullptr);
+  for (PrintableView* view : {static_cast<PrintableView*>(frame->reportView()),
+                              static_cast<PrintableView*>(frame->mapView())}) {
+    const QString path = dir.filePath(QStringLiteral("printout.pdf"));
+    QFile::remove(path);
+    QPrinter printer;
+    printer.setResolution(300);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    view->printTo(printer);
+    EXPECT_GT(QFileInfo(path).size(), 1000);
+  }
+  EXPECT_EQ(frame->reportView()->lineHeight(), 14) << "the screen font is back after printing";
+  for (PrintableView* view : {static_cast<PrintableView*>(frame->reportView()),
+                              static_cast<PrintableView*>(frame->mapView())}) {
+    QPrinter printer;
+    printer.setResolution(300);
+    QPrintPreviewWidget preview(&printer);
+    QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, [view](QPrinter* p) { view->printTo(*p); });
+    preview.resize(900, 1100);
+    preview.updatePreview();
+    preview.fitInView();
+    screenshot(preview, view == frame->mapView() ? QStringLiteral("print-map.png") : QStringLiteral("print-report.png"));
+  }
 }
 
 TEST_F(MainWindowTest, SaveMovesWritesTheFileAndClearsTheModifiedMark) {
