@@ -21,8 +21,11 @@ class SettingsStore {
   virtual void writeInt(std::string_view section, std::string_view key, int value) = 0;
 };
 
-// Which borders the map draws.
-enum BorderType : int16_t { kNoBorders = 0, kSeaLandBorders = 1, kAllyBorders = 2, kKingdomBorders = 3 };
+// Which borders the map draws (borderType).
+inline constexpr int16_t kNoBorders = 0;
+inline constexpr int16_t kSeaLandBorders = 1;
+inline constexpr int16_t kAllyBorders = 2;
+inline constexpr int16_t kKingdomBorders = 3;
 
 // Which provinces get tags (bits of tagProvinces).
 inline constexpr int16_t kTagLeaders = 1;
