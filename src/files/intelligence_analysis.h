@@ -1,0 +1,28 @@
+#pragma once
+// The analysis of recent hero movements: for every other kingdom, where each of its characters was last seen
+// across all open turns of the game, and what the moderator's intelligence reports beside those turns said of them.
+// The text goes into the active document's analysisLines; the other documents are only read.
+
+#include <vector>
+
+#include "core/document.h"
+#include "core/host.h"
+
+namespace vorda {
+
+// The open documents in the order they were opened; the active one is among them. Documents of other games are
+// passed over.
+using OpenDocuments = std::vector<const CVordaDoc*>;
+
+// The document of the active one's game with the highest turn number; the first opened among equals. The active
+// document itself when the list holds none of its game.
+const CVordaDoc& latestDocument(const CVordaDoc& active, const OpenDocuments& open);
+
+// Replaces the active document's analysisLines with the heading and a section for each kingdom but the player's,
+// telling the status bar which king is being analysed.
+void analyseAllKingdoms(CVordaDoc& active, const OpenDocuments& open, Host& host);
+
+// Appends kingdom k's section to the active document's analysisLines.
+void analyseKingdom(CVordaDoc& active, const OpenDocuments& open, int k);
+
+}  // namespace vorda
