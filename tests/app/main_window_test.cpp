@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMessageBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -153,6 +154,47 @@ TEST_F(MainWindowTest, ASummaryClickSelectsTheCharacterOfTheBlock) {
   EXPECT_EQ(frame->mapView()->actingCharacter(), blocks[1].character) << "Shift makes a click do nothing";
   click(summary, QPoint(20, 14 + 3));
   EXPECT_EQ(frame->mapView()->actingCharacter(), blocks[0].character);
+}
+
+TEST_F(MainWindowTest, TabAndF6MoveThroughThePanes) {
+  CVordaFrame* frame = openDemo();
+  ASSERT_NE(frame, nullptr);
+  window.activateWindow();
+  QApplication::setActiveWindow(&window);
+  auto press = [](QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(target, &event);
+  };
+  frame->reportView()->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), frame->reportView());
+  press(frame->reportView(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), frame->mapView());
+  press(frame->mapView(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), frame->actionView());
+  press(frame->actionView(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), frame->reportView());
+  frame->stepPane(-1);
+  EXPECT_EQ(QApplication::focusWidget(), frame->actionView());
+  frame->stepPane(1);
+  EXPECT_EQ(QApplication::focusWidget(), frame->reportView());
+}
+
+TEST_F(MainWindowTest, AdjustVerticalSplitMovesTheBarUntilEscapePutsItBack) {
+  CVordaFrame* frame = openDemo();
+  ASSERT_NE(frame, nullptr);
+  const QList<int> before = frame->outerSplitter()->sizes();
+  window.runCommand(kCmdVerticalSplit);
+  ASSERT_TRUE(frame->isTrackingSplit());
+  for (int i = 0; i < 3; ++i) {
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(frame, &right);
+  }
+  EXPECT_EQ(frame->outerSplitter()->sizes().value(0), before.value(0) + 24);
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(frame, &escape);
+  EXPECT_FALSE(frame->isTrackingSplit());
+  EXPECT_EQ(frame->outerSplitter()->sizes(), before);
 }
 
 TEST_F(MainWindowTest, CopyPutsTheWholeReportOnTheClipboard) {
