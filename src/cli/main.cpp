@@ -14,7 +14,9 @@ int main(int argc, char** argv) {
   addAuxSaveCommand(app, state);
   addReportCommand(app, state);
   addResultsCommand(app, state);
+  addMapCommand(app, state);
   addCheckCommand(app, state);
+  addAnalysisCommand(app, state);
   addTextmapCommand(app, state);
   addDescribeCommand(app, state);
   addLocateHeroCommand(app, state);
