@@ -1,0 +1,88 @@
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/qpainter_canvas.h"
+#include "cli/command.h"
+#include "map/hex_geometry.h"
+#include "map/map_drawing.h"
+#include "map/map_extent.h"
+#include "map/map_route.h"
+
+namespace vorda::cli {
+
+namespace {
+
+struct MapOptions {
+  std::string out;
+  bool printer = false;
+  double scale = 2.0;
+  int borders = 0;
+  int select = -1;
+};
+
+// The size of the picture: every hexagon of the draw range with its outline.
+Rect mapBounds(const CVordaDoc& doc, const MapView& view, const MapDisplayOptions& options, bool printer) {
+  const HexSize size = printer ? printerHexSize(view, options.mapScale) : screenHexSize(view);
+  const HexLayout layout(view, doc, size, printer);
+  Rect all{0, 0, 1, 1};
+  for (int i = 0; i < layout.columnCount(); ++i) {
+    for (int r = layout.firstRow(); r < layout.endRow(); ++r) {
+      const Rect box = layout.bounds(layout.corners(layout.column(i), r));
+      all.right = std::max(all.right, box.right + 1);
+      all.bottom = std::max(all.bottom, box.bottom + 1);
+    }
+  }
+  return all;
+}
+
+// Renders the map without a display: Qt draws text only once it has a GUI application, so one is made offscreen.
+bool renderMap(CVordaDoc& doc, const MapOptions& options, CliState& state) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  int argc = 1;
+  char name[] = "vorda-cli";
+  char* argv[] = {name, nullptr};
+  QGuiApplication app(argc, argv);
+
+  MapView view;
+  computeMapExtent(view, doc);
+  if (options.select >= 0 && options.select < kCharacterSlots) {
+    computeRoute(doc, view, options.select, &doc.charOrders[options.select]);
+  }
+  MapDisplayOptions display;
+  display.borderType = static_cast<int16_t>(options.borders);
+  display.mapScale = options.scale;
+  const Rect bounds = mapBounds(doc, view, display, options.printer);
+  QImage image(bounds.right, bounds.bottom, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    app::QPainterCanvas canvas(painter, options.printer, QRegion(0, 0, bounds.right, bounds.bottom));
+    drawMap(canvas, doc, view, display);
+  }
+  if (!image.save(QString::fromLocal8Bit(options.out.c_str()), "PNG")) {
+    state.host.tell("The map could not be written to " + options.out);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void addMapCommand(CLI::App& app, CliState& state) {
+  auto options = std::make_shared<MapOptions>();
+  auto* cmd = addTurnCommand(app, state, "map", "render the map of TURN into a PNG image", [options, &state](CVordaDoc& doc) {
+    if (!renderMap(doc, *options, state)) state.exitCode = kExitFailed;
+  });
+  cmd->add_option("OUT", options->out, "the PNG file to write")->required();
+  cmd->add_flag("--printer", options->printer, "draw as the printer does: terrain symbols instead of fill tiles");
+  cmd->add_option("--scale", options->scale, "the printer's map scale")->check(CLI::Range(0.1, 10.0));
+  cmd->add_option("--borders", options->borders, "0 none, 1 sea and land, 2 allies and enemies, 3 kingdoms")
+      ->check(CLI::Range(0, 3));
+  cmd->add_option("--select", options->select, "show this character's route");
+}
+
+}  // namespace vorda::cli
