@@ -59,6 +59,9 @@ class DocumentSession {
   bool saveMoves();
   // Before the last window closes: a modified document asks "Save Changes to %1?". False keeps it open.
   bool canClose();
+  // While the whole document is being closed its windows go without asking again.
+  void setClosing(bool closing) { closing_ = closing; }
+  bool isClosing() const { return closing_; }
 
  private:
   std::unique_ptr<CVordaDoc> doc_;
@@ -66,6 +69,7 @@ class DocumentSession {
   Host& host_;
   int windows_ = 0;
   int windowsOpened_ = 0;
+  bool closing_ = false;
   std::vector<MapViewTarget*> mapViews_;
   std::unique_ptr<SessionMapViews> engineViews_;
 };

@@ -348,7 +348,7 @@ void CMainFrame::runCommand(CommandId id) {
   switch (id) {
     case kCmdOpen: showOpenDialog(); break;
     case kCmdClose:
-      if (frame) frame->close();
+      if (session) closeDocument(*session);
       break;
     case kCmdSaveMoves:
       if (session) session->saveMoves();
@@ -469,6 +469,15 @@ void CMainFrame::printActive(bool preview) {
 void CMainFrame::copyActive() {
   CVordaFrame* frame = activeFrame();
   if (CVordaTextView* view = frame ? frame->activeTextView() : nullptr) view->copyText();
+}
+
+void CMainFrame::closeDocument(DocumentSession& session) {
+  if (!session.canClose()) return;
+  session.setClosing(true);
+  for (QMdiSubWindow* window : area_->subWindowList()) {
+    auto* frame = qobject_cast<CVordaFrame*>(window);
+    if (frame && &frame->session() == &session) frame->close();
+  }
 }
 
 void CMainFrame::repeatActingOrder() {

@@ -67,6 +67,8 @@ class CMainFrame : public QMainWindow {
   void printActive(bool preview);
   void copyActive();
   void repeatActingOrder();
+  // Close: the document and every window on it, after asking to save changed orders.
+  void closeDocument(DocumentSession& session);
   void toggleOption(CommandId id);
   void showHelp(const QString& page);
   void showAbout();

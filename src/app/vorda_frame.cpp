@@ -165,7 +165,7 @@ void CVordaFrame::keyPressEvent(QKeyEvent* event) {
 }
 
 void CVordaFrame::closeEvent(QCloseEvent* event) {
-  if (session_.windowCount() == 1 && !session_.canClose()) {
+  if (!session_.isClosing() && session_.windowCount() == 1 && !session_.canClose()) {
     event->ignore();
     return;
   }

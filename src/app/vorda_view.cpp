@@ -167,6 +167,8 @@ void CVordaView::mouseDoubleClickEvent(QMouseEvent* event) {
   const MapMouse mouse = mapMouse(event);
   if (const auto hit = hitTest(*measure_, session_.doc(), *view_, mouse.point)) {
     describeProvince(session_.doc(), hit->col, hit->row, session_.host());
+  } else {
+    session_.host().beep();
   }
 }
 

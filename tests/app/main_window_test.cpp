@@ -260,6 +260,7 @@ TEST_F(MainWindowTest, SaveMovesWritesTheFileAndClearsTheModifiedMark) {
 TEST_F(MainWindowTest, ClosingAModifiedTurnAsksAndCancelKeepsItOpen) {
   CVordaFrame* frame = openDemo();
   ASSERT_NE(frame, nullptr);
+  window.runCommand(kCmdResultsWindow);
   frame->session().doc().modified = true;
   QString question;
   auto answer = [&question](QMessageBox::StandardButton button) {
@@ -273,9 +274,9 @@ TEST_F(MainWindowTest, ClosingAModifiedTurnAsksAndCancelKeepsItOpen) {
   answer(QMessageBox::Cancel);
   window.runCommand(kCmdClose);
   EXPECT_EQ(question, QStringLiteral("Save Changes to XK7T12.K3?"));
-  EXPECT_EQ(window.workArea()->subWindowList().size(), 1);
+  EXPECT_EQ(window.workArea()->subWindowList().size(), 2);
   answer(QMessageBox::No);
-  window.runCommand(kCmdClose);
+  window.runCommand(kCmdClose);  // closes the turn with both its windows, asking once
   settle();
   EXPECT_TRUE(window.workArea()->subWindowList().isEmpty());
   EXPECT_TRUE(app.documents().empty());
