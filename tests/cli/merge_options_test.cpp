@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli_runner.h"
+#include "support/temp_dir.h"
 
 namespace vorda::test {
 namespace {
@@ -62,16 +63,13 @@ TEST(MergeOptions, ARefusedMergeFailsTheCommand) {
   EXPECT_EQ(noAux.err, "[Vorda] Unable to open auxilliary info file /nonexistent/AK7.AUX\n");
 }
 
+// Each test has a folder of its own, since the test programs run at the same time.
 class AuxSaveCommand : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    std::filesystem::copy_file(demoFile("XK7T12.K3"), dir / "XK7T12.K3");
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
+  void SetUp() override { std::filesystem::copy_file(demoFile("XK7T12.K3"), dir / "XK7T12.K3"); }
 
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "vorda-cli-aux-save";
+  TempDir temp;
+  std::filesystem::path dir = temp.dir();
 };
 
 TEST_F(AuxSaveCommand, WritesTheGamesAuxFileBesideTheTurn) {
