@@ -37,6 +37,7 @@
 #include "files/aux_file_reader.h"
 #include "files/aux_file_writer.h"
 #include "files/batch_merge.h"
+#include "files/intelligence_analysis.h"
 #include "orders/new_abilities_model.h"
 #include "reports/character_report.h"
 #include "map/map_orders.h"
@@ -54,12 +55,12 @@ constexpr int kRecentFileCount = 4;
 constexpr const char* kRecentSection = "Recent File List";
 
 // Commands whose work is not part of this program yet; their menu items stay disabled.
-constexpr CommandId kNotYetAvailable[] = {kCmdSimulateBattle, kCmdAnalysisWindow};
+constexpr CommandId kNotYetAvailable[] = {kCmdSimulateBattle};
 
 // Commands that need an open document.
 constexpr CommandId kDocumentCommands[] = {
     kCmdMerge,         kCmdBatchMerge,    kCmdMergeAux,  kCmdSaveAux,      kCmdClose,   kCmdTreatWithKings,
-    kCmdBreakWithKings, kCmdVote,         kCmdSaveMoves,     kCmdPrint,     kCmdPrintPreview, kCmdCopyTextMap,     kCmdLocateHero,
+    kCmdBreakWithKings, kCmdVote,         kCmdAnalysisWindow,         kCmdSaveMoves,     kCmdPrint,     kCmdPrintPreview, kCmdCopyTextMap,     kCmdLocateHero,
     kCmdLocateProvince, kCmdCheckActions, kCmdResultsWindow, kCmdNewWindow, kCmdCascade,         kCmdTile,
     kCmdArrangeIcons,  kCmdSpecialAbilities};
 
@@ -404,6 +405,14 @@ void CMainFrame::runCommand(CommandId id) {
     case kCmdPrintArea: setPrintArea(); break;
     case kCmdResultsWindow:
       if (session) openWindow(*session, static_cast<int>(FrameKind::Results));
+      break;
+    case kCmdAnalysisWindow:
+      if (session) {
+        OpenDocuments open;
+        for (const auto& document : app_.documents()) open.push_back(&document->doc());
+        analyseAllKingdoms(session->doc(), open, *host_);
+        openWindow(*session, static_cast<int>(FrameKind::Analysis));
+      }
       break;
     case kCmdNewWindow:
       if (session) openWindow(*session, static_cast<int>(FrameKind::Standard));

@@ -106,6 +106,10 @@ TEST_F(MainWindowTest, OpensTheDemoTurnIntoThreePanes) {
   EXPECT_FALSE(doc.resultsLines.empty());
   EXPECT_EQ(window.workArea()->subWindowList().size(), 2);
   screenshot(window, QStringLiteral("results-window.png"));
+  window.runCommand(kCmdAnalysisWindow);
+  EXPECT_EQ(window.activeFrame()->reportView()->lines(), &doc.analysisLines);
+  EXPECT_FALSE(doc.analysisLines.empty());
+  screenshot(window, QStringLiteral("analysis-window.png"));
 }
 
 TEST_F(MainWindowTest, AReferenceClickInTheReportSelectsTheCharacterAndCentresTheMap) {
