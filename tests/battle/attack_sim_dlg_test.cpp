@@ -9,6 +9,7 @@
 #include "battle/battle_inputs_log.h"
 #include "battle/battle_tables.h"
 #include "support/recording_host.h"
+#include "support/temp_dir.h"
 
 namespace vorda {
 namespace {
@@ -320,14 +321,11 @@ TEST_F(AttackSim, SimulateBeepsOnARefusalAndShowsTheResultOtherwise) {
   EXPECT_EQ(host.windows[0].text, outcome->text + "\r\n\r\nBattle results copied to clipboard.");
 }
 
+// Each test has a folder of its own, since the test programs run at the same time.
 class AttackSimFiles : public AttackSim {
  protected:
-  AttackSimFiles() {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  ~AttackSimFiles() override { fs::remove_all(dir); }
-  fs::path dir = fs::temp_directory_path() / "vorda_attack_sim_files";
+  test::TempDir temp;
+  fs::path dir = temp.dir();
 };
 
 TEST_F(AttackSimFiles, LoadSetsTheLabels) {
