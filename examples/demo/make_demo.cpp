@@ -1,6 +1,6 @@
 // Writes the demo game's turn: game 7, turn 12, seen by kingdom 3 of twelve on a 30 x 15 map; the same turn seen
-// by the allied kingdoms 5 and 9; and the game's auxiliary file with what the player knew of the provinces he did
-// not see this turn.
+// by the allied kingdoms 5 and 9; the game's auxiliary file with what the player knew of the provinces he did
+// not see this turn; and the player's next turn, 13.
 // Usage: vorda-make-demo OUTPUT-FOLDER
 #include <cstdio>
 #include <fstream>
@@ -438,6 +438,51 @@ void writeAuxFile(const CVordaDoc& world, const vorda::test::XkContent& content,
   vorda::writeAuxInfo(aux, out);
 }
 
+// ---- the next turn -----------------------------------------------------------------------------------------
+
+// Turn 13 of the same game, seen by the player again: two of his heroes have marched, Red Ivar and Fingal have
+// moved on, Lady Morgause has slipped out of sight and Gorm's Hakon the Tall has come into it. The moderator now
+// names the characters the player has heard of, and gives the rest his placeholder names.
+vorda::test::XkFile nextTurn() {
+  auto doc = std::make_unique<CVordaDoc>();
+  CVordaDoc& d = *doc;
+  vorda::test::XkContent content(d);
+  Dice dice;
+  setHeader(d);
+  d.turnNumber() = 13;
+  d.dueDay() = 24;
+  addMap(d, content, dice);
+  addCharacters(d, content);
+  addArmies(d, dice);
+  addFeaturesAndTreasures(d, content);
+  addDiscoveries(d, content);
+  addKingdomValues(d);
+  for (int k = kAllyCharacterFirst; k <= kAllyCharacterLast; ++k) d.charStatus[k] = 7;
+  const std::pair<int, std::array<int, 2>> marches[] = {{31, {12, 8}}, {39, {15, 5}}, {50, {16, 7}}, {52, {21, 5}}};
+  for (const auto& [k, at] : marches) {
+    d.charCol[k] = static_cast<uint8_t>(at[0]);
+    d.charRow[k] = static_cast<uint8_t>(at[1]);
+    for (int a = 0; a < d.armyCount(); ++a) {
+      if (d.armyCommander[a] == k && d.armyCol[a] != 254) {
+        d.armyCol[a] = static_cast<uint8_t>(at[0]);
+        d.armyRow[a] = static_cast<uint8_t>(at[1]);
+      }
+    }
+  }
+  setSlotText(d.charName[60], "Hakon the Tall");
+  setSlotText(d.charName[61], "Brynja");
+  setSlotText(d.charName[70], "Cadwallon");
+  d.charCol[60] = 26;
+  d.charRow[60] = 3;
+  content.locatedCharacters = {50, 52, 60};
+  content.tail.allegiances = {{50, 5}, {52, 9}, {60, 5}, {61, 5}, {70, 1}};
+  for (int k = kKingdoms; k < 250; ++k) {
+    if (d.charName[k][0] == '\0') content.nameText[k] = "Ldr-" + std::to_string(k);
+  }
+  content.tail.levelAbility = true;
+  return vorda::test::writeXk(content);
+}
+
 bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -470,6 +515,7 @@ int main(int argc, char** argv) {
   if (!writeFile(folder + "/XK7T12.K3", vorda::test::writeXk(content).bytes)) return 1;
   if (!writeFile(folder + "/XK7T12.K5", allyTurn(gormsView()).bytes)) return 1;
   if (!writeFile(folder + "/XK7T12.K9", allyTurn(isoldesView()).bytes)) return 1;
+  if (!writeFile(folder + "/XK7T13.K3", nextTurn().bytes)) return 1;
   std::ofstream aux(folder + "/AK7.AUX", std::ios::binary);
   writeAuxFile(d, content, aux);
   if (!aux) {
