@@ -19,11 +19,12 @@ bool opensNothing(const QString& argument) {
          argument[1].toLower() == QLatin1Char('e');
 }
 
-void setDialogColours(QApplication& application) {
-  QPalette palette = application.palette();
+// Dialogs and message boxes stand on light grey with black text.
+void setDialogColours() {
+  QPalette palette = QApplication::palette();
   palette.setColor(QPalette::Window, QColor(192, 192, 192));
   palette.setColor(QPalette::WindowText, Qt::black);
-  application.setPalette(palette);
+  QApplication::setPalette(palette, "QDialog");
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Vorda"));
   QApplication::setOrganizationName(QStringLiteral("Vorda"));
-  setDialogColours(application);
+  setDialogColours();
 
   vorda::app::QSettingsStore store(vorda::app::defaultSettingsPath());
   vorda::app::CVordaApp app(store, vorda::app::toLatin1(vorda::app::defaultHeraldryDirectory()));

@@ -1,14 +1,20 @@
 #include "app/map_settings.h"
 
-#include "app/vorda_app.h"
-
 namespace vorda::app {
 
-MapSettings mapSettings(CVordaApp& app) {
-  const Settings& s = app.settings();
-  return MapSettings{s.mapScale,         s.textScale,       s.autoScale != 0, s.inColor != 0,
-                     s.showEmptyHexes != 0, s.borderType,   s.thinBorders != 0, s.tagProvinces,
-                     s.bigTags != 0,     s.emphasizeTags != 0};
+MapDisplayOptions mapDisplayOptions(const Settings& s) {
+  MapDisplayOptions options;
+  options.mapScale = s.mapScale;
+  options.textScale = s.textScale;
+  options.autoScale = s.autoScale != 0;
+  options.inColor = s.inColor != 0;
+  options.showEmptyHexes = s.showEmptyHexes != 0;
+  options.borderType = s.borderType;
+  options.thinBorders = s.thinBorders != 0;
+  options.tagProvinces = s.tagProvinces;
+  options.bigTags = s.bigTags != 0;
+  options.emphasizeTags = s.emphasizeTags != 0;
+  return options;
 }
 
 }  // namespace vorda::app

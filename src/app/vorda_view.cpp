@@ -11,6 +11,7 @@
 
 #include "app/latin1.h"
 #include "app/map_settings.h"
+#include "app/vorda_app.h"
 #include "app/qpainter_canvas.h"
 #include "map/hex_geometry.h"
 #include "map/map_display_options.h"
@@ -26,21 +27,6 @@
 namespace vorda::app {
 
 namespace {
-
-MapDisplayOptions displayOptions(const MapSettings& s) {
-  MapDisplayOptions options;
-  options.mapScale = s.mapScale;
-  options.textScale = s.textScale;
-  options.autoScale = s.autoScale;
-  options.inColor = s.inColor;
-  options.showEmptyHexes = s.showEmptyHexes;
-  options.borderType = static_cast<int16_t>(s.borderType);
-  options.thinBorders = s.thinBorders;
-  options.tagProvinces = static_cast<int16_t>(s.tagProvinces);
-  options.bigTags = s.bigTags;
-  options.emphasizeTags = s.emphasizeTags;
-  return options;
-}
 
 MapKey mapKey(int key) {
   switch (key) {
@@ -143,7 +129,7 @@ void CVordaView::paintEvent(QPaintEvent* event) {
   const QPoint scroll = scrollPosition();
   painter.translate(-scroll);
   QPainterCanvas canvas(painter, false, event->region().translated(scroll));
-  drawMap(canvas, session_.doc(), *view_, displayOptions(mapSettings(session_.app())), Point{scroll.x(), scroll.y()});
+  drawMap(canvas, session_.doc(), *view_, mapDisplayOptions(session_.app().settings()), Point{scroll.x(), scroll.y()});
 }
 
 MapMouse CVordaView::mapMouse(const QMouseEvent* event) const {
@@ -244,7 +230,7 @@ CharacterOrders* CVordaView::actingOrders() const { return interaction_->state()
 void CVordaView::printTo(QPrinter& printer) {
   QPainter painter;
   if (!painter.begin(&printer)) return;
-  MapDisplayOptions options = displayOptions(mapSettings(session_.app()));
+  MapDisplayOptions options = mapDisplayOptions(session_.app().settings());
   const QRect area = painter.viewport();
   const PageSize page{area.width(), area.height()};
   const CVordaDoc& doc = session_.doc();
