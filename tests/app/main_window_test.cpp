@@ -11,6 +11,8 @@
 #include <QMdiArea>
 #include <QMessageBox>
 #include <QKeyEvent>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -24,6 +26,7 @@
 #include "app/app_data.h"
 #include "app/latin1.h"
 #include "app/document_session.h"
+#include "app/help_window.h"
 #include "app/qsettings_store.h"
 #include "app/text_reference.h"
 #include "app/text_view.h"
@@ -83,8 +86,15 @@ class MainWindowTest : public ::testing::Test {
   CMainFrame window;
 };
 
+QStringList menuTitles(QMainWindow& window) {
+  QStringList titles;
+  for (QAction* menu : window.menuBar()->actions()) titles << menu->text();
+  return titles;
+}
+
 TEST_F(MainWindowTest, OpensTheDemoTurnIntoThreePanes) {
   EXPECT_FALSE(window.action(kCmdSaveMoves)->isEnabled());
+  EXPECT_EQ(menuTitles(window), QStringList({"&File", "&View", "&Help"}));
   CVordaFrame* frame = openDemo();
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->windowTitle(), QStringLiteral("XK7T12.K3"));
@@ -97,6 +107,8 @@ TEST_F(MainWindowTest, OpensTheDemoTurnIntoThreePanes) {
   EXPECT_EQ(frame->reportView()->lines(), &doc.reportLines);
   EXPECT_EQ(frame->actionView()->lines(), &doc.summaryLines);
   EXPECT_TRUE(window.action(kCmdSaveMoves)->isEnabled());
+  EXPECT_EQ(menuTitles(window),
+            QStringList({"&File", "&Edit", "&Action", "&View", "&Options", "&Window", "&Help", " "}));
   EXPECT_EQ(window.recentFiles().value(0), QFileInfo(dir.filePath(QStringLiteral("XK7T12.K3"))).absoluteFilePath());
   screenshot(window, QStringLiteral("main-window.png"));
   window.runCommand(kCmdResultsWindow);
@@ -250,6 +262,25 @@ TEST_F(MainWindowTest, TheReportAndTheMapPrintToPdf) {
     preview.fitInView();
     screenshot(preview, view == frame->mapView() ? QStringLiteral("print-map.png") : QStringLiteral("print-report.png"));
   }
+}
+
+TEST_F(MainWindowTest, AFileDroppedOnTheWindowOpensAndHelpShowsItsPages) {
+  const QString turn = dir.filePath(QStringLiteral("XK7T12.K3"));
+  QFile::copy(QStringLiteral(VORDA_DEMO_TURN), turn);
+  QMimeData files;
+  files.setUrls({QUrl::fromLocalFile(turn)});
+  QDragEnterEvent enter(QPoint(300, 300), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(300, 300), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &drop);
+  EXPECT_EQ(window.workArea()->subWindowList().size(), 1);
+  window.runCommand(kCmdHelpContents);
+  auto* help = window.findChild<HelpWindow*>();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->shownTitle(), QStringLiteral("Vorda Help"));
+  window.runCommand(kCmdUsingHelp);
+  EXPECT_EQ(help->shownTitle(), QStringLiteral("Using Help"));
 }
 
 TEST_F(MainWindowTest, SaveMovesWritesTheFileAndClearsTheModifiedMark) {
