@@ -60,9 +60,23 @@ void QPainterCanvas::setPen(const Pen& pen) {
   painter_.setPen(qpen);
 }
 
-void QPainterCanvas::setBrush(const Brush& brush) { painter_.setBrush(qtBrush(brush)); }
+const QFont& QPainterCanvas::cachedFont(const Font& font) {
+  const auto key = std::make_pair(std::string(font.face), font.height);
+  auto it = fonts_.find(key);
+  if (it == fonts_.end()) it = fonts_.emplace(key, canvasFont(font)).first;
+  return it->second;
+}
 
-void QPainterCanvas::setFont(const Font& font) { painter_.setFont(canvasFont(font)); }
+QBrush QPainterCanvas::cachedBrush(const Brush& brush) {
+  if (brush.style != BrushStyle::Tile || !brush.tile) return qtBrush(brush);
+  auto it = tiles_.find(brush.tile);
+  if (it == tiles_.end()) it = tiles_.emplace(brush.tile, qtBrush(brush)).first;
+  return it->second;
+}
+
+void QPainterCanvas::setBrush(const Brush& brush) { painter_.setBrush(cachedBrush(brush)); }
+
+void QPainterCanvas::setFont(const Font& font) { painter_.setFont(cachedFont(font)); }
 
 void QPainterCanvas::setBrushOrigin(Point origin) { painter_.setBrushOrigin(origin.x, origin.y); }
 
@@ -84,7 +98,9 @@ void QPainterCanvas::lineTo(Point p) {
   position_ = to;
 }
 
-void QPainterCanvas::fillRect(const Rect& rect, const Brush& brush) { painter_.fillRect(qtRect(rect), qtBrush(brush)); }
+void QPainterCanvas::fillRect(const Rect& rect, const Brush& brush) {
+  painter_.fillRect(qtRect(rect), cachedBrush(brush));
+}
 
 void QPainterCanvas::textOut(Point p, std::string_view text) {
   const QFontMetrics metrics(painter_.font(), painter_.device());

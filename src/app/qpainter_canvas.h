@@ -2,10 +2,15 @@
 // The map drawing's Canvas on a QPainter: the screen's map view, the printer and the preview all draw through it.
 // It paints with a painter it does not own, which must outlive it.
 
+#include <QBrush>
 #include <QFont>
 #include <QPainter>
 #include <QPoint>
 #include <QRegion>
+
+#include <map>
+#include <string>
+#include <utility>
 
 #include "map/canvas.h"
 
@@ -33,8 +38,15 @@ class QPainterCanvas : public Canvas {
   bool rectVisible(const Rect& rect) override;
 
  private:
+  // A map pass sets the same few fonts and fill tiles for every hexagon; each is made once.
+  const QFont& cachedFont(const Font& font);
+  QBrush cachedBrush(const Brush& brush);
+
   QPainter& painter_;
   bool printer_;
+  std::map<std::pair<std::string, int>, QFont> fonts_;
+  std::map<const void*, QBrush> tiles_;
+
   QRegion visible_;
   QPoint position_;
 };
