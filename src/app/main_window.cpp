@@ -13,6 +13,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -143,6 +144,7 @@ void CMainFrame::createToolBar() {
     bar->addAction(command);
   }
   connect(action(kCmdToolbar), &QAction::toggled, bar, &QToolBar::setVisible);
+  connect(bar, &QToolBar::visibilityChanged, action(kCmdToolbar), &QAction::setChecked);
   action(kCmdToolbar)->setChecked(true);
 }
 
@@ -468,7 +470,16 @@ void CMainFrame::printActive(bool preview) {
     QPrintPreviewDialog dialog(printer_.get(), this);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [view](QPrinter* printer) { view->printTo(*printer); });
     dialog.resize(900, 760);
+    // The preview shows one page or two side by side, as it did the last time.
+    auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+    if (pages && app_.store().readInt("Settings", "PreviewPages").value_or(1) == 2) {
+      pages->setViewMode(QPrintPreviewWidget::FacingPagesView);
+    }
     dialog.exec();
+    if (pages) {
+      const bool facing = pages->viewMode() == QPrintPreviewWidget::FacingPagesView;
+      app_.store().writeInt("Settings", "PreviewPages", facing ? 2 : 1);
+    }
     return;
   }
   QPrintDialog dialog(printer_.get(), this);
