@@ -10,23 +10,9 @@
 #include "battle/army_description.h"
 #include "battle/battle_inputs_log.h"
 #include "battle/battle_simulation.h"
+#include "silent_host.h"
 
 namespace {
-
-class SilentHost : public vorda::Host {
- public:
-  vorda::MessageAnswer messageBox(std::string_view, std::string_view, vorda::MessageIcon,
-                                  vorda::MessageButtons) override {
-    return vorda::MessageAnswer::Ok;
-  }
-  void messageWindow(std::string_view, std::string_view) override {}
-  void beep() override {}
-  void setStatusText(std::string_view) override {}
-  void beginWaitCursor() override {}
-  void endWaitCursor() override {}
-  void setClipboardText(std::string_view) override {}
-  std::string clipboardText() override { return {}; }
-};
 
 // The corpus files belong to the demo game, number 7.
 constexpr int16_t kGame = 7;
@@ -41,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     d->maxRow() = 14;
     return d;
   }();
-  SilentHost host;
+  vorda::fuzz::SilentHost host;
   vorda::CBattleSetup setup;
   vorda::BattleArmyList attackers;
   vorda::BattleArmyList defenders;
