@@ -27,7 +27,8 @@ constexpr std::array kCommands = {
     CommandInfo{kCmdLocateHero, "&Locate Hero...", "Find a character by name or number"},
     CommandInfo{kCmdLocateProvince, "Locate &Province...", "Find a province by number or by name"},
     CommandInfo{kCmdSimulateBattle, "&Simulate Battle...", "Estimate the outcome of a battle"},
-    CommandInfo{kCmdCheckActions, "&Check For Action Errors...", "Check all hero orders and report any possible errors"},
+    CommandInfo{kCmdCheckActions, "&Check For Action Errors...",
+                "Check all hero orders and report any possible errors"},
     CommandInfo{kCmdRepeatAction, "&Repeat Action\tCtrl+R", "Give the selected character's last order again"},
     CommandInfo{kCmdToolbar, "&Toolbar", "Show or hide the toolbar"},
     CommandInfo{kCmdStatusBar, "&Status Bar", "Show or hide the status bar"},
@@ -57,9 +58,9 @@ constexpr std::array kCommands = {
 };
 
 constexpr std::array kToolBar = {
-    kCmdOpen,      kCmdSaveMoves,  kCmdNone,         kCmdPrint,     kCmdNone,           kCmdMerge,
-    kCmdBatchMerge, kCmdNone,      kCmdSimulateBattle, kCmdNone,    kCmdCheckActions,   kCmdNone,
-    kCmdLocateHero, kCmdLocateProvince, kCmdNone,    kCmdVote,      kCmdNone,           kCmdAbout,
+    kCmdOpen,       kCmdSaveMoves,      kCmdNone,           kCmdPrint, kCmdNone,         kCmdMerge,
+    kCmdBatchMerge, kCmdNone,           kCmdSimulateBattle, kCmdNone,  kCmdCheckActions, kCmdNone,
+    kCmdLocateHero, kCmdLocateProvince, kCmdNone,           kCmdVote,  kCmdNone,         kCmdAbout,
 };
 
 }  // namespace

@@ -51,9 +51,12 @@ bool DocumentSession::canClose() {
   if (!doc_->modified) return true;
   const std::string question = "Save Changes to " + toLatin1(title()) + "?";
   switch (host_.messageBox(question, kAppCaption, MessageIcon::Question, MessageButtons::YesNoCancel)) {
-    case MessageAnswer::Yes: return saveMoves();
-    case MessageAnswer::No: return true;
-    default: return false;
+    case MessageAnswer::Yes:
+      return saveMoves();
+    case MessageAnswer::No:
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -34,7 +34,7 @@ class DocumentSession {
   DocumentSession(std::unique_ptr<CVordaDoc> doc, CVordaApp& app, Host& host);
   DocumentSession(const DocumentSession&) = delete;
   DocumentSession& operator=(const DocumentSession&) = delete;
-  virtual ~DocumentSession();
+  ~DocumentSession();
 
   CVordaDoc& doc() { return *doc_; }
   CVordaApp& app() { return app_; }

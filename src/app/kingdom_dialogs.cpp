@@ -53,9 +53,9 @@ bool runTreatyDialog(QWidget* parent, CVordaDoc& doc, TreatyOrder order) {
   };
   showModel();
   auto* side = new QVBoxLayout;
-  const std::pair<const char*, void (TreatyModel::*)()> actions[] = {
-      {"&Select All", &TreatyModel::selectAll}, {"&Clear All", &TreatyModel::clearAll},
-      {"&Reverse All", &TreatyModel::reverseAll}};
+  const std::pair<const char*, void (TreatyModel::*)()> actions[] = {{"&Select All", &TreatyModel::selectAll},
+                                                                     {"&Clear All", &TreatyModel::clearAll},
+                                                                     {"&Reverse All", &TreatyModel::reverseAll}};
   for (const auto& [text, change] : actions) {
     auto* button = new QPushButton(QString::fromLatin1(text), &dialog);
     QObject::connect(button, &QPushButton::clicked, &dialog, [&, change = change] {

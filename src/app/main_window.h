@@ -21,6 +21,7 @@ namespace vorda::app {
 
 class CVordaApp;
 class CVordaFrame;
+enum class FrameKind;
 class DocumentSession;
 class QtHost;
 
@@ -58,7 +59,7 @@ class CMainFrame : public QMainWindow {
   void addRecentFile(const QString& path);
   void loadRecentFiles();
   void updateRecentActions();
-  CVordaFrame* openWindow(DocumentSession& session, int kind);
+  CVordaFrame* openWindow(DocumentSession& session, FrameKind kind);
 
   // The open-file dialog for turn files; an empty path when the player cancels.
   QString askTurnFile(const QString& title);

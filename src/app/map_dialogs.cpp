@@ -39,8 +39,10 @@ bool runSetOriginDialog(QWidget* parent, CVordaView& view) {
   auto* layout = new QVBoxLayout(&dialog);
   layout->addLayout(form);
   QObject::connect(buttonsOf(dialog, layout), &QDialogButtonBox::accepted, &dialog, [&] {
-    if (view.setOriginColumn(column->value())) dialog.accept();
-    else QApplication::beep();
+    if (view.setOriginColumn(column->value()))
+      dialog.accept();
+    else
+      QApplication::beep();
   });
   return dialog.exec() == QDialog::Accepted;
 }
@@ -62,8 +64,10 @@ bool runPrintAreaDialog(QWidget* parent, CVordaView& view) {
   layout->addLayout(form);
   QObject::connect(buttonsOf(dialog, layout), &QDialogButtonBox::accepted, &dialog, [&] {
     // A Bottom above the Top is refused and the dialog stays open.
-    if (view.setPrintArea(left->value(), right->value(), top->value(), bottom->value())) dialog.accept();
-    else QApplication::beep();
+    if (view.setPrintArea(left->value(), right->value(), top->value(), bottom->value()))
+      dialog.accept();
+    else
+      QApplication::beep();
   });
   return dialog.exec() == QDialog::Accepted;
 }

@@ -15,7 +15,8 @@ QColor colourOf(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 QBrush qtBrush(const Brush& brush) {
   switch (brush.style) {
-    case BrushStyle::Solid: return QBrush(colourOf(brush.color));
+    case BrushStyle::Solid:
+      return QBrush(colourOf(brush.color));
     case BrushStyle::Tile: {
       if (!brush.tile) return QBrush(Qt::white);
       QImage image(8, 8, QImage::Format_RGB32);
@@ -27,7 +28,8 @@ QBrush qtBrush(const Brush& brush) {
       }
       return QBrush(image);
     }
-    case BrushStyle::Hollow: break;
+    case BrushStyle::Hollow:
+      break;
   }
   return QBrush(Qt::NoBrush);
 }

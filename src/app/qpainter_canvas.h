@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRegion>
-
 #include <map>
 #include <string>
 #include <utility>

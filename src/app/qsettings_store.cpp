@@ -42,8 +42,7 @@ void QSettingsStore::writeInt(std::string_view section, std::string_view key, in
 }
 
 QString defaultSettingsPath() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-         QStringLiteral("/Vorda/Vorda.ini");
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Vorda/Vorda.ini");
 }
 
 }  // namespace vorda::app

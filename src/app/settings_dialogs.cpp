@@ -110,9 +110,8 @@ bool runTagsDialog(QWidget* parent, Settings& settings, SettingsStore& store) {
   auto* buttons = okCancel(dialog);
   acceptOnOk(dialog, buttons);
   auto* layout = new QVBoxLayout(&dialog);
-  for (QWidget* w : {static_cast<QWidget*>(leaders), static_cast<QWidget*>(heroes),
-                     static_cast<QWidget*>(mercenaries), static_cast<QWidget*>(big),
-                     static_cast<QWidget*>(emphasize), static_cast<QWidget*>(buttons)}) {
+  for (QWidget* w : {static_cast<QWidget*>(leaders), static_cast<QWidget*>(heroes), static_cast<QWidget*>(mercenaries),
+                     static_cast<QWidget*>(big), static_cast<QWidget*>(emphasize), static_cast<QWidget*>(buttons)}) {
     layout->addWidget(w);
   }
   if (dialog.exec() != QDialog::Accepted) return false;

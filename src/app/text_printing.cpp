@@ -13,8 +13,7 @@ namespace vorda::app {
 namespace {
 
 constexpr size_t kPrintedLineLength = 82;
-constexpr const char* kSampleLine =
-    "123456789.123456789.123456789.123456789.123456789.123456789.123456789.123456789.";
+constexpr const char* kSampleLine = "123456789.123456789.123456789.123456789.123456789.123456789.123456789.123456789.";
 
 }  // namespace
 
@@ -38,9 +37,8 @@ void printTextLines(QPrinter& printer, const std::vector<std::string>& lines, in
   painter.setFont(font);
   const QFontMetrics metrics(font, painter.device());
   const QRect page = painter.viewport();
-  const TextPageLayout layout =
-      textPageLayout(static_cast<int>(lines.size()), page.height(), page.width(), fontHeight,
-                     metrics.horizontalAdvance(QString::fromLatin1(kSampleLine)));
+  const TextPageLayout layout = textPageLayout(static_cast<int>(lines.size()), page.height(), page.width(), fontHeight,
+                                               metrics.horizontalAdvance(QString::fromLatin1(kSampleLine)));
   for (int p = 0; p < layout.pageCount; ++p) {
     if (p > 0) printer.newPage();
     for (int column = 0; column < layout.columns; ++column) {

@@ -41,7 +41,8 @@ void drawPrinter(QPainter& p) {
 void drawSheet(QPainter& p, QPointF at, QColor colour) {
   p.setBrush(colour);
   p.drawRect(QRectF(at, QSizeF(10, 13)));
-  for (int i = 0; i < 3; ++i) p.drawLine(QPointF(at.x() + 2, at.y() + 3 + 3 * i), QPointF(at.x() + 8, at.y() + 3 + 3 * i));
+  for (int i = 0; i < 3; ++i)
+    p.drawLine(QPointF(at.x() + 2, at.y() + 3 + 3 * i), QPointF(at.x() + 8, at.y() + 3 + 3 * i));
 }
 
 void drawMerge(QPainter& p) {
@@ -123,18 +124,41 @@ QIcon toolBarIcon(CommandId command) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(Qt::black, 1));
   switch (command) {
-    case kCmdOpen: drawFolder(p); break;
-    case kCmdSaveMoves: drawDisk(p); break;
-    case kCmdPrint: drawPrinter(p); break;
-    case kCmdMerge: drawMerge(p); break;
-    case kCmdBatchMerge: drawBatchMerge(p); break;
-    case kCmdSimulateBattle: drawSwords(p); break;
-    case kCmdCheckActions: drawCheck(p); break;
-    case kCmdLocateHero: drawHero(p); break;
-    case kCmdLocateProvince: drawHexagon(p); break;
-    case kCmdVote: drawBallot(p); break;
-    case kCmdAbout: drawQuestion(p); break;
-    default: break;
+    case kCmdOpen:
+      drawFolder(p);
+      break;
+    case kCmdSaveMoves:
+      drawDisk(p);
+      break;
+    case kCmdPrint:
+      drawPrinter(p);
+      break;
+    case kCmdMerge:
+      drawMerge(p);
+      break;
+    case kCmdBatchMerge:
+      drawBatchMerge(p);
+      break;
+    case kCmdSimulateBattle:
+      drawSwords(p);
+      break;
+    case kCmdCheckActions:
+      drawCheck(p);
+      break;
+    case kCmdLocateHero:
+      drawHero(p);
+      break;
+    case kCmdLocateProvince:
+      drawHexagon(p);
+      break;
+    case kCmdVote:
+      drawBallot(p);
+      break;
+    case kCmdAbout:
+      drawQuestion(p);
+      break;
+    default:
+      break;
   }
   p.end();
   return QIcon(picture);

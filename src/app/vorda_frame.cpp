@@ -97,9 +97,12 @@ void CVordaFrame::tabToNextPane() {
   if (kind_ != FrameKind::Standard) return;
   QWidget* focus = QApplication::focusWidget();
   QWidget* next = action_;
-  if (focus == map_) next = action_;
-  else if (focus == action_) next = report_;
-  else if (focus == report_) next = map_;
+  if (focus == map_)
+    next = action_;
+  else if (focus == action_)
+    next = report_;
+  else if (focus == report_)
+    next = map_;
   next->setFocus(Qt::TabFocusReason);
 }
 
@@ -124,17 +127,28 @@ bool CVordaFrame::trackKey(int key) {
   const bool across = tracking_->orientation() == Qt::Horizontal;
   int step = 0;
   switch (key) {
-    case Qt::Key_Left: step = across ? -kSplitStep : 0; break;
-    case Qt::Key_Right: step = across ? kSplitStep : 0; break;
-    case Qt::Key_Up: step = across ? 0 : -kSplitStep; break;
-    case Qt::Key_Down: step = across ? 0 : kSplitStep; break;
-    case Qt::Key_Escape: tracking_->setSizes(trackedSizes_); [[fallthrough]];
+    case Qt::Key_Left:
+      step = across ? -kSplitStep : 0;
+      break;
+    case Qt::Key_Right:
+      step = across ? kSplitStep : 0;
+      break;
+    case Qt::Key_Up:
+      step = across ? 0 : -kSplitStep;
+      break;
+    case Qt::Key_Down:
+      step = across ? 0 : kSplitStep;
+      break;
+    case Qt::Key_Escape:
+      tracking_->setSizes(trackedSizes_);
+      [[fallthrough]];
     case Qt::Key_Return:
     case Qt::Key_Enter:
       releaseKeyboard();
       tracking_ = nullptr;
       return true;
-    default: return true;
+    default:
+      return true;
   }
   if (sizes.size() == 2 && step != 0) {
     const int total = sizes[0] + sizes[1];

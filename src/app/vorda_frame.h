@@ -4,9 +4,9 @@
 // window holds its one text view. The frame belongs to the main window's work area; it keeps a reference to the
 // document's session and counts itself in and out of it.
 
+#include <QList>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QList>
 
 class QSplitter;
 

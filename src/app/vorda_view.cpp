@@ -11,8 +11,8 @@
 
 #include "app/latin1.h"
 #include "app/map_settings.h"
-#include "app/vorda_app.h"
 #include "app/qpainter_canvas.h"
+#include "app/vorda_app.h"
 #include "map/hex_geometry.h"
 #include "map/map_display_options.h"
 #include "map/map_drawing.h"
@@ -30,15 +30,24 @@ namespace {
 
 MapKey mapKey(int key) {
   switch (key) {
-    case Qt::Key_PageUp: return MapKey::PageUp;
-    case Qt::Key_PageDown: return MapKey::PageDown;
-    case Qt::Key_Home: return MapKey::Home;
-    case Qt::Key_End: return MapKey::End;
-    case Qt::Key_Left: return MapKey::Left;
-    case Qt::Key_Right: return MapKey::Right;
-    case Qt::Key_Up: return MapKey::Up;
-    case Qt::Key_Down: return MapKey::Down;
-    default: return MapKey::Other;
+    case Qt::Key_PageUp:
+      return MapKey::PageUp;
+    case Qt::Key_PageDown:
+      return MapKey::PageDown;
+    case Qt::Key_Home:
+      return MapKey::Home;
+    case Qt::Key_End:
+      return MapKey::End;
+    case Qt::Key_Left:
+      return MapKey::Left;
+    case Qt::Key_Right:
+      return MapKey::Right;
+    case Qt::Key_Up:
+      return MapKey::Up;
+    case Qt::Key_Down:
+      return MapKey::Down;
+    default:
+      return MapKey::Other;
   }
 }
 
@@ -175,16 +184,36 @@ void CVordaView::scrollMap(MapScroll how) {
   QScrollBar* h = horizontalScrollBar();
   QScrollBar* v = verticalScrollBar();
   switch (how) {
-    case MapScroll::PageUp: v->triggerAction(QAbstractSlider::SliderPageStepSub); break;
-    case MapScroll::PageDown: v->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
-    case MapScroll::LeftEnd: h->triggerAction(QAbstractSlider::SliderToMinimum); break;
-    case MapScroll::RightEnd: h->triggerAction(QAbstractSlider::SliderToMaximum); break;
-    case MapScroll::Top: v->triggerAction(QAbstractSlider::SliderToMinimum); break;
-    case MapScroll::Bottom: v->triggerAction(QAbstractSlider::SliderToMaximum); break;
-    case MapScroll::LineLeft: h->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
-    case MapScroll::LineRight: h->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
-    case MapScroll::LineUp: v->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
-    case MapScroll::LineDown: v->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+    case MapScroll::PageUp:
+      v->triggerAction(QAbstractSlider::SliderPageStepSub);
+      break;
+    case MapScroll::PageDown:
+      v->triggerAction(QAbstractSlider::SliderPageStepAdd);
+      break;
+    case MapScroll::LeftEnd:
+      h->triggerAction(QAbstractSlider::SliderToMinimum);
+      break;
+    case MapScroll::RightEnd:
+      h->triggerAction(QAbstractSlider::SliderToMaximum);
+      break;
+    case MapScroll::Top:
+      v->triggerAction(QAbstractSlider::SliderToMinimum);
+      break;
+    case MapScroll::Bottom:
+      v->triggerAction(QAbstractSlider::SliderToMaximum);
+      break;
+    case MapScroll::LineLeft:
+      h->triggerAction(QAbstractSlider::SliderSingleStepSub);
+      break;
+    case MapScroll::LineRight:
+      h->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+      break;
+    case MapScroll::LineUp:
+      v->triggerAction(QAbstractSlider::SliderSingleStepSub);
+      break;
+    case MapScroll::LineDown:
+      v->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+      break;
   }
 }
 
@@ -200,8 +229,9 @@ void CVordaView::showProvince(int col, int row, int character, CharacterOrders* 
   MapInteractionState& state = interaction_->state();
   state.actingCharacter = static_cast<int16_t>(character);
   state.actingOrders =
-      orders ? orders : (character >= 0 && character < kCharacterSlots ? &doc.charOrders[static_cast<size_t>(character)]
-                                                                       : nullptr);
+      orders
+          ? orders
+          : (character >= 0 && character < kCharacterSlots ? &doc.charOrders[static_cast<size_t>(character)] : nullptr);
   view_->selectedCol = static_cast<int16_t>(col);
   view_->selectedRow = static_cast<int16_t>(row);
   const HexLayout layout(*view_, doc, screenHexSize(*view_), false);

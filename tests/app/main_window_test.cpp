@@ -2,16 +2,18 @@
 
 #include "app/main_window.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QMdiArea>
-#include <QMessageBox>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPrintPreviewWidget>
@@ -20,13 +22,12 @@
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "app/action_view.h"
 #include "app/app_data.h"
-#include "app/latin1.h"
 #include "app/document_session.h"
 #include "app/help_window.h"
+#include "app/latin1.h"
 #include "app/qsettings_store.h"
 #include "app/text_reference.h"
 #include "app/text_view.h"
@@ -43,7 +44,9 @@ namespace {
 class MainWindowTest : public ::testing::Test {
  protected:
   MainWindowTest()
-      : store(dir.filePath(QStringLiteral("Vorda.ini"))), app(store, toLatin1(defaultHeraldryDirectory())), window(app) {
+      : store(dir.filePath(QStringLiteral("Vorda.ini"))),
+        app(store, toLatin1(defaultHeraldryDirectory())),
+        window(app) {
     window.resize(1180, 820);
     window.show();
   }
@@ -75,8 +78,8 @@ class MainWindowTest : public ::testing::Test {
   }
 
   static void click(QAbstractScrollArea& view, QPoint at) {
-    QMouseEvent press(QEvent::MouseButtonPress, at, view.viewport()->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, view.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(view.viewport(), &press);
   }
 
@@ -239,8 +242,8 @@ TEST_F(MainWindowTest, DisplayTreasuresRebuildsTheReportAndIsKept) {
 TEST_F(MainWindowTest, TheReportAndTheMapPrintToPdf) {
   CVordaFrame* frame = openDemo();
   ASSERT_NE(frame, nullptr);
-  for (PrintableView* view : {static_cast<PrintableView*>(frame->reportView()),
-                              static_cast<PrintableView*>(frame->mapView())}) {
+  for (PrintableView* view :
+       {static_cast<PrintableView*>(frame->reportView()), static_cast<PrintableView*>(frame->mapView())}) {
     const QString path = dir.filePath(QStringLiteral("printout.pdf"));
     QFile::remove(path);
     QPrinter printer;
@@ -251,8 +254,8 @@ TEST_F(MainWindowTest, TheReportAndTheMapPrintToPdf) {
     EXPECT_GT(QFileInfo(path).size(), 1000);
   }
   EXPECT_EQ(frame->reportView()->lineHeight(), 14) << "the screen font is back after printing";
-  for (PrintableView* view : {static_cast<PrintableView*>(frame->reportView()),
-                              static_cast<PrintableView*>(frame->mapView())}) {
+  for (PrintableView* view :
+       {static_cast<PrintableView*>(frame->reportView()), static_cast<PrintableView*>(frame->mapView())}) {
     QPrinter printer;
     printer.setResolution(300);
     QPrintPreviewWidget preview(&printer);
@@ -260,7 +263,8 @@ TEST_F(MainWindowTest, TheReportAndTheMapPrintToPdf) {
     preview.resize(900, 1100);
     preview.updatePreview();
     preview.fitInView();
-    screenshot(preview, view == frame->mapView() ? QStringLiteral("print-map.png") : QStringLiteral("print-report.png"));
+    screenshot(preview,
+               view == frame->mapView() ? QStringLiteral("print-map.png") : QStringLiteral("print-report.png"));
   }
 }
 

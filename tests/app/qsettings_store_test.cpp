@@ -1,8 +1,9 @@
 #include "app/qsettings_store.h"
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace vorda::app {
 namespace {

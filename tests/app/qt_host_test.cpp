@@ -1,5 +1,7 @@
 #include "app/qt_host.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -8,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "app/message_window.h"
 

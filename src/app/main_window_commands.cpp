@@ -1,0 +1,336 @@
+// The commands of the main window that act on the active document or its active view.
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QStatusBar>
+
+#include "app/document_session.h"
+#include "app/help_window.h"
+#include "app/kingdom_dialogs.h"
+#include "app/latin1.h"
+#include "app/lookup_dialogs.h"
+#include "app/main_window.h"
+#include "app/map_dialogs.h"
+#include "app/qt_host.h"
+#include "app/settings_dialogs.h"
+#include "app/text_view.h"
+#include "app/turn_opening.h"
+#include "app/vorda_app.h"
+#include "app/vorda_frame.h"
+#include "app/vorda_view.h"
+#include "files/aux_file_reader.h"
+#include "files/aux_file_writer.h"
+#include "files/batch_merge.h"
+#include "files/intelligence_analysis.h"
+#include "map/map_orders.h"
+#include "orders/new_abilities_model.h"
+#include "reports/character_report.h"
+#include "reports/lookup_hero.h"
+#include "reports/lookup_province.h"
+#include "reports/order_check_command.h"
+#include "reports/special_abilities.h"
+#include "reports/text_map.h"
+
+namespace vorda::app {
+
+RebuildReports CMainFrame::rebuildReports() {
+  return [this](CVordaDoc& doc) { rebuildDocumentTexts(doc, app_); };
+}
+
+void CMainFrame::mergeFile() {
+  CVordaFrame* frame = activeFrame();
+  if (!frame) return;
+  const QString path = askTurnFile(QStringLiteral("Merge File"));
+  if (!path.isEmpty()) mergeTurnFile(frame->session().doc(), path.toStdString(), *host_, rebuildReports());
+}
+
+void CMainFrame::runCommand(CommandId id) {
+  CVordaFrame* frame = activeFrame();
+  DocumentSession* session = frame ? &frame->session() : nullptr;
+  switch (id) {
+    case kCmdOpen:
+      showOpenDialog();
+      break;
+    case kCmdClose:
+      if (session) closeDocument(*session);
+      break;
+    case kCmdSaveMoves:
+      if (session) session->saveMoves();
+      break;
+    case kCmdMerge:
+      mergeFile();
+      break;
+    case kCmdBatchMerge:
+      if (session) batchMerge(session->doc(), session->doc().pathName, *host_, rebuildReports());
+      break;
+    case kCmdMergeAux:
+      if (session) mergeAuxInfo(session->doc(), *host_);
+      break;
+    case kCmdSaveAux:
+      if (session) saveAuxInfo(session->doc(), *host_);
+      break;
+    case kCmdTreatWithKings:
+    case kCmdBreakWithKings:
+      if (session) {
+        runTreatyDialog(this, session->doc(), id == kCmdTreatWithKings ? TreatyOrder::Treat : TreatyOrder::Break);
+      }
+      break;
+    case kCmdVote:
+      if (session) runVoteCommand(this, session->doc(), *host_);
+      break;
+    case kCmdSetNewAbilities:
+      if (session) {
+        runNewAbilitiesDialog(this, session->doc(), *host_,
+                              [this](CVordaDoc& doc) { buildCharacterReport(doc, app_.reportFlags()); });
+      }
+      break;
+    case kCmdPrint:
+      printActive(false);
+      break;
+    case kCmdPrintPreview:
+      printActive(true);
+      break;
+    case kCmdPrintSetup: {
+      QPageSetupDialog dialog(printer_.get(), this);
+      dialog.exec();
+      break;
+    }
+    case kCmdExit:
+      close();
+      break;
+    case kCmdCopy:
+      copyActive();
+      break;
+    case kCmdCopyTextMap:
+      copyTextMap();
+      break;
+    case kCmdLocateHero:
+      locateHero();
+      break;
+    case kCmdLocateProvince:
+      locateProvince();
+      break;
+    case kCmdCheckActions:
+      if (session) checkForActionErrors(session->doc(), *host_);
+      break;
+    case kCmdRepeatAction:
+      repeatActingOrder();
+      break;
+    case kCmdToolbar:
+      break;
+    case kCmdStatusBar:
+      statusBar()->setVisible(action(kCmdStatusBar)->isChecked());
+      break;
+    case kCmdVerticalSplit:
+    case kCmdHorizontalSplit:
+      if (frame) frame->trackSplit(id == kCmdVerticalSplit);
+      break;
+    case kCmdSetOrigin:
+      setOrigin();
+      break;
+    case kCmdPrintArea:
+      setPrintArea();
+      break;
+    case kCmdResultsWindow:
+      if (session) openWindow(*session, FrameKind::Results);
+      break;
+    case kCmdAnalysisWindow:
+      if (session) {
+        OpenDocuments open;
+        for (const auto& document : app_.documents()) open.push_back(&document->doc());
+        analyseAllKingdoms(session->doc(), open, *host_);
+        openWindow(*session, FrameKind::Analysis);
+      }
+      break;
+    case kCmdNewWindow:
+      if (session) openWindow(*session, FrameKind::Standard);
+      break;
+    case kCmdCascade:
+      area_->cascadeSubWindows();
+      break;
+    case kCmdTile:
+      area_->tileSubWindows();
+      break;
+    case kCmdArrangeIcons:
+      arrangeIcons();
+      break;
+    case kCmdPrintoutScaling:
+      runScalingDialog(this, app_.settings(), app_.store());
+      break;
+    case kCmdPrintInColor:
+    case kCmdEmptyHexes:
+    case kCmdShowDiscoveries:
+    case kCmdShowTreasures:
+    case kCmdShowHeroes:
+      toggleOption(id);
+      break;
+    case kCmdBorders:
+      if (runBordersDialog(this, app_.settings(), app_.store())) app_.refreshAllDocuments();
+      break;
+    case kCmdTags:
+      if (runTagsDialog(this, app_.settings(), app_.store())) app_.refreshAllDocuments();
+      break;
+    case kCmdHeraldryDirectory:
+      runHeraldryDirectoryDialog(this, app_.settings(), app_.store(), *host_);
+      break;
+    case kCmdHelpContents:
+      showHelp(QStringLiteral("index.html"));
+      break;
+    case kCmdUsingHelp:
+      showHelp(QStringLiteral("using-help.html"));
+      break;
+    case kCmdAbout:
+      showAbout();
+      break;
+    case kCmdSpecialAbilities:
+      if (session) {
+        const bool shift = (QApplication::queryKeyboardModifiers() & Qt::ShiftModifier) != 0;
+        showSpecialAbilities(session->doc(), shift, *host_);
+      }
+      break;
+    default:
+      break;
+  }
+  updateCommands();
+}
+
+void CMainFrame::toggleOption(CommandId id) {
+  SettingsToggle toggle = SettingsToggle::InColor;
+  switch (id) {
+    case kCmdEmptyHexes:
+      toggle = SettingsToggle::EmptyHexes;
+      break;
+    case kCmdShowDiscoveries:
+      toggle = SettingsToggle::Discoveries;
+      break;
+    case kCmdShowTreasures:
+      toggle = SettingsToggle::Treasures;
+      break;
+    case kCmdShowHeroes:
+      toggle = SettingsToggle::Heroes;
+      break;
+    default:
+      break;
+  }
+  toggleSetting(app_.settings(), app_.store(), toggle);
+  if (toggle != SettingsToggle::InColor) app_.refreshAllDocuments();
+}
+
+void CMainFrame::printActive(bool preview) {
+  CVordaFrame* frame = activeFrame();
+  PrintableView* view = frame ? frame->activePrintable() : nullptr;
+  if (!view) return;
+  if (preview) {
+    QPrintPreviewDialog dialog(printer_.get(), this);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [view](QPrinter* printer) { view->printTo(*printer); });
+    dialog.resize(900, 760);
+    // The preview shows one page or two side by side, as it did the last time.
+    auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+    if (pages && app_.store().readInt("Settings", "PreviewPages").value_or(1) == 2) {
+      pages->setViewMode(QPrintPreviewWidget::FacingPagesView);
+    }
+    dialog.exec();
+    if (pages) {
+      const bool facing = pages->viewMode() == QPrintPreviewWidget::FacingPagesView;
+      app_.store().writeInt("Settings", "PreviewPages", facing ? 2 : 1);
+    }
+    return;
+  }
+  QPrintDialog dialog(printer_.get(), this);
+  if (dialog.exec() == QDialog::Accepted) view->printTo(*printer_);
+}
+
+void CMainFrame::copyActive() {
+  CVordaFrame* frame = activeFrame();
+  if (CVordaTextView* view = frame ? frame->activeTextView() : nullptr) view->copyText();
+}
+
+void CMainFrame::closeDocument(DocumentSession& session) {
+  if (!session.canClose()) return;
+  session.setClosing(true);
+  for (QMdiSubWindow* window : area_->subWindowList()) {
+    auto* frame = qobject_cast<CVordaFrame*>(window);
+    if (frame && &frame->session() == &session) frame->close();
+  }
+}
+
+void CMainFrame::repeatActingOrder() {
+  CVordaFrame* frame = activeFrame();
+  CVordaView* map = frame ? frame->mapView() : nullptr;
+  CharacterOrders* record = map ? map->actingOrders() : nullptr;
+  if (record && canRepeatAction(*record)) repeatAction(frame->session().doc(), map->actingCharacter(), *record, *host_);
+}
+
+void CMainFrame::locateHero() {
+  CVordaFrame* frame = activeFrame();
+  if (!frame) return;
+  const auto text = askText(this, QStringLiteral("Locate Hero"),
+                            QStringLiteral("Name or number of hero you are looking for:"), {}, 50);
+  if (!text) return;
+  vorda::locateHero(frame->session().doc(), toLatin1(*text), frame->session().mapViews(), *host_);
+}
+
+void CMainFrame::locateProvince() {
+  CVordaFrame* frame = activeFrame();
+  if (!frame) return;
+  const auto text =
+      askText(this, QStringLiteral("Locate Province"), QStringLiteral("&Enter province number or name:"),
+              QStringLiteral("(if you don't know the exact name you can enter just the first few characters)"), 80);
+  if (!text) return;
+  vorda::locateProvince(frame->session().doc(), toLatin1(*text), frame->session().mapViews(), *host_);
+}
+
+void CMainFrame::copyTextMap() {
+  CVordaFrame* frame = activeFrame();
+  if (!frame) return;
+  TextMapDialog dialog(frame->session().doc(), this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  vorda::copyTextMap(frame->session().doc(), dialog.provinceNumber(), *host_);
+}
+
+void CMainFrame::setOrigin() {
+  CVordaFrame* frame = activeFrame();
+  CVordaView* map = frame ? frame->mapView() : nullptr;
+  if (map && map->canSetOrigin()) runSetOriginDialog(this, *map);
+}
+
+void CMainFrame::setPrintArea() {
+  CVordaFrame* frame = activeFrame();
+  if (CVordaView* map = frame ? frame->mapView() : nullptr) runPrintAreaDialog(this, *map);
+}
+
+void CMainFrame::arrangeIcons() {
+  int x = 0;
+  for (QMdiSubWindow* frame : area_->subWindowList()) {
+    if (!frame->isMinimized()) continue;
+    frame->move(x, area_->viewport()->height() - frame->height());
+    x += frame->width();
+  }
+}
+
+void CMainFrame::showHelp(const QString& page) {
+  auto* help = findChild<HelpWindow*>();
+  if (!help) help = new HelpWindow(this);
+  help->showPage(page);
+  help->show();
+  help->raise();
+}
+
+void CMainFrame::showAbout() {
+  QMessageBox::about(this, QStringLiteral("About Vorda"),
+                     QStringLiteral("<b>Vorda</b> %1<p>A companion for the players of a play-by-mail fantasy "
+                                    "strategy game: it reads the turn, shows the kingdom's world and writes the "
+                                    "orders for the moderator.</p>")
+                         .arg(QStringLiteral(VORDA_VERSION)));
+}
+
+}  // namespace vorda::app
