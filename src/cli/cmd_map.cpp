@@ -74,9 +74,10 @@ bool renderMap(CVordaDoc& doc, const MapOptions& options, CliState& state) {
 
 void addMapCommand(CLI::App& app, CliState& state) {
   auto options = std::make_shared<MapOptions>();
-  auto* cmd = addTurnCommand(app, state, "map", "render the map of TURN into a PNG image", [options, &state](CVordaDoc& doc) {
-    if (!renderMap(doc, *options, state)) state.exitCode = kExitFailed;
-  });
+  auto* cmd =
+      addTurnCommand(app, state, "map", "render the map of TURN into a PNG image", [options, &state](CVordaDoc& doc) {
+        if (!renderMap(doc, *options, state)) state.exitCode = kExitFailed;
+      });
   cmd->add_option("OUT", options->out, "the PNG file to write")->required();
   cmd->add_flag("--printer", options->printer, "draw as the printer does: terrain symbols instead of fill tiles");
   cmd->add_option("--scale", options->scale, "the printer's map scale")->check(CLI::Range(0.1, 10.0));

@@ -14,9 +14,12 @@ void addReportCommand(CLI::App& app, CliState& state) {
     printLines(doc.reportLines);
   });
   *merges = addMergeOptions(*cmd, false);
-  cmd->add_flag_callback("--no-discoveries", [&state] { state.showDiscoveries = false; }, "leave out the sage bonuses");
-  cmd->add_flag_callback("--no-treasures", [&state] { state.showTreasures = false; }, "leave out the treasures held");
-  cmd->add_flag_callback("--no-heroes", [&state] { state.showHeroes = false; }, "leave out the other characters");
+  cmd->add_flag_callback(
+      "--no-discoveries", [&state] { state.showDiscoveries = false; }, "leave out the sage bonuses");
+  cmd->add_flag_callback(
+      "--no-treasures", [&state] { state.showTreasures = false; }, "leave out the treasures held");
+  cmd->add_flag_callback(
+      "--no-heroes", [&state] { state.showHeroes = false; }, "leave out the other characters");
 }
 
 void addResultsCommand(CLI::App& app, CliState& state) {

@@ -7,19 +7,16 @@
 namespace vorda::cli {
 
 void addTextmapCommand(CLI::App& app, CliState& state) {
-  auto* cmd = app.add_subcommand("textmap", "the text map around a province");
-  auto turn = std::make_shared<std::string>();
   auto province = std::make_shared<std::string>();
-  cmd->add_option("TURN", *turn, "the turn file (XK file)")->required();
+  auto* cmd =
+      addTurnCommand(app, state, "textmap", "the text map around a province", [&state, province](CVordaDoc& doc) {
+        if (!copyTextMap(doc, typedNumber(*province), state.host)) {
+          state.exitCode = kExitFailed;
+          return;
+        }
+        std::fputs(terminalText(state.host.clipboardText()).c_str(), stdout);
+      });
   cmd->add_option("CCRR", *province, "the province in the centre, as its four-digit number")->required();
-  cmd->callback([&state, turn, province] {
-    const auto doc = openTurn(*turn, state);
-    if (!doc || !copyTextMap(*doc, typedNumber(*province), state.host)) {
-      state.exitCode = kExitFailed;
-      return;
-    }
-    std::fputs(terminalText(state.host.clipboardText()).c_str(), stdout);
-  });
 }
 
 }  // namespace vorda::cli
