@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "core/text_lines.h"
 
@@ -43,8 +44,9 @@ bool startsWithSeason(const std::string& text) {
 
 class ReportReader {
  public:
-  ReportReader(SightingTable& table, int k, int16_t turn, const CVordaDoc& latest)
-      : table_(table), k_(k), turn_(turn), latest_(latest) {}
+  ReportReader(SightingTable& table, int k, int16_t turn, const CVordaDoc& latest) : table_(table), k_(k), turn_(turn) {
+    for (size_t i = 0; i < table.size(); ++i) names_.push_back(slotText(latest.charName[i]));
+  }
 
   void read(std::istream& in) {
     TextLineReader reader(in);
@@ -93,8 +95,7 @@ class ReportReader {
 
   void noteSubject(const std::string& subject, const std::string& line) {
     for (size_t i = 0; i < table_.size(); ++i) {
-      const std::string name = slotText(latest_.charName[i]);
-      if (subject.compare(0, name.size(), name) != 0) continue;
+      if (subject.compare(0, names_[i].size(), names_[i]) != 0) continue;
       Sighting& entry = table_[i];
       if (entry.turn > turn_) continue;
       if (entry.turn < turn_) entry.notes.clear();
@@ -108,7 +109,7 @@ class ReportReader {
   SightingTable& table_;
   const int k_;
   const int16_t turn_;
-  const CVordaDoc& latest_;
+  std::vector<std::string> names_;  // the characters' names in the latest document
   Place place_ = Place::BeforeReport;
 };
 

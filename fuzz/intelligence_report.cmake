@@ -1,0 +1,1 @@
+vorda_fuzz_target(intelligence_report intelligence_report.cpp vorda_files)
