@@ -133,6 +133,17 @@ TEST(IntelligenceAnalysis, TheNewestTurnGivesLocationsAndNamesAndOtherGamesAreIg
                                     "  Ragna (11) : Last seen at Nostrum Sea (0505) on Turn 4"}));
 }
 
+// The table keeps a turn in 8 bits: turn 258 is kept as 2, so turn 257 (kept as 1, shown as 0) counts as newer.
+TEST(IntelligenceAnalysis, AnEntrysTurnIsKeptInEightBits) {
+  Game game;
+  CVordaDoc& later = game.open(258);
+  CVordaDoc& earlier = game.open(257);
+  Game::place(later, kRedIvar, 5, 1);
+  EXPECT_EQ(game.section(1)[3], "  Red Ivar (10) : Last seen at Dunmor (0602) on Turn 1");
+  Game::place(earlier, kRedIvar, 2, 3);
+  EXPECT_EQ(game.section(1)[3], "  Red Ivar (10) : Last seen at Ulria (0304) on Turn 0");
+}
+
 TEST(IntelligenceAnalysis, TheFirstOpenedOfEqualLatestTurnsNamesTheCharacters) {
   Game game;
   CVordaDoc& active = game.open(5);
