@@ -58,7 +58,6 @@ constexpr std::array<SpellTargetRow, 18> kTargets = {{
 }};
 
 constexpr int kSkeletalArmy = 4;
-constexpr int kHideFeature = 18;
 constexpr int kGateAngel = 25;
 constexpr int kLocateObject = 31;
 
