@@ -10,10 +10,10 @@ std::string DescribeArmy(const CBattleArmy& army) {
   std::string text = qualityName(army.quality);
   text += ' ';
   if (army.race == battle::kElf || army.race == battle::kDwarf || army.race == battle::kOrc) {
-    text += tableName(raceArmyPrefix, army.race);
+    text += tableText(raceArmyPrefix, army.race);
     text += ' ';
   }
-  text += tableName(armyTypeShort, army.type);
+  text += tableText(armyTypeShort, army.type);
   if (army.fanatical != 0) text += cformat(" (%d%% fanatical)", army.fanatical);
   return text;
 }

@@ -136,8 +136,8 @@ bool fightsFromSecondRank(int type, int terrain) {
   return type == kDragons || type == kEagles || (terrain == kSea && (type == kLeague || type == kMermen));
 }
 
-const char* simAlignmentName(int simAlignment) { return tableName(kSimAlignmentNames, simAlignment); }
+const char* simAlignmentName(int simAlignment) { return tableText(kSimAlignmentNames, simAlignment); }
 
-const char* qualityName(int quality) { return tableName(kQualityNames, quality); }
+const char* qualityName(int quality) { return tableText(kQualityNames, quality); }
 
 }  // namespace vorda

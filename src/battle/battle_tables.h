@@ -98,10 +98,4 @@ bool fightsFromSecondRank(int type, int terrain);
 const char* simAlignmentName(int simAlignment);
 const char* qualityName(int quality);
 
-// The entry of a name table, or "" for an index outside it.
-template <size_t N>
-const char* tableName(const char* const (&table)[N], int index) {
-  return (index >= 0 && static_cast<size_t>(index) < N) ? table[index] : "";
-}
-
 }  // namespace vorda

@@ -8,10 +8,18 @@
 //
 // Text tables are arrays of pointers to string literals; a slot with no text is "" and never a null pointer.
 
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 
 namespace vorda {
+
+// A table's text for index i, or "" when i lies outside the table: every reader of document values checks a value
+// before it looks it up, and a value outside prints as an empty text.
+template <std::size_t N>
+constexpr const char* tableText(const char* const (&table)[N], int i) {
+  return (i >= 0 && i < static_cast<int>(N)) ? table[i] : "";
+}
 
 // Skills 0..14; the skill tables carry one more entry, kNoSkill.
 inline constexpr int kNoSkill = 15;

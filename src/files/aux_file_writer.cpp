@@ -18,11 +18,6 @@ namespace {
 
 constexpr const char* kLineEnd = "\r\n";
 
-template <size_t N>
-const char* entryOr(const char* const (&table)[N], int index) {
-  return index >= 0 && index < static_cast<int>(N) ? table[index] : "";
-}
-
 // The file has no quoting: a comma or a line end inside a name would split the line, and a Ctrl-Z would end the
 // file for every reader of it.
 std::string fieldText(std::string text) {
@@ -38,7 +33,7 @@ std::string taxField(const CVordaDoc& doc, int c, int r) {
   const int tax = doc.provinceTax[c][r];
   if (tax < 0) return cformat("%d", -tax - 1);
   if (doc.provinceOwner[c][r] == static_cast<uint8_t>(doc.playerKingdom)) return cformat("%d", tax);
-  return entryOr(taxLevelName, tax);
+  return tableText(taxLevelName, tax);
 }
 
 bool isWrittenArmyType(int type) { return type >= 0 && type <= 20 && type != 15; }
@@ -58,8 +53,8 @@ std::string armyTypeFields(const std::array<int16_t, 2>& types) {
 void writeProvince(const CVordaDoc& doc, int c, int r, std::ostream& out) {
   const std::string name = fieldText(slotText(doc.provinceName[c][r]));
   std::string line = cformat("%02d%02d,%s,", c + 1, r + 1, name.c_str());
-  line += cformat("%s,", entryOr(terrainName, doc.provinceTerrain[c][r]));
-  line += cformat("%s,", entryOr(raceAbbrev, doc.provinceRace[c][r]));
+  line += cformat("%s,", tableText(terrainName, doc.provinceTerrain[c][r]));
+  line += cformat("%s,", tableText(raceAbbrev, doc.provinceRace[c][r]));
   const int owner = doc.provinceOwner[c][r];
   line += owner >= 254 ? std::string(",") : cformat("%d,", owner);
   line += taxField(doc, c, r);

@@ -4,6 +4,7 @@
 #include "core/cformat.h"
 #include "core/document_queries.h"
 #include "core/vocabulary.h"
+#include "reports/army_unit_text.h"
 #include "reports/character_report_sections.h"
 #include "reports/character_report_text.h"
 
@@ -12,7 +13,6 @@ namespace vorda::report {
 namespace {
 
 constexpr int kMercenary = 2;
-constexpr int kSkeletal = 3;
 constexpr std::size_t kUnitLineWidth = 80;
 const std::string kUnitIndent = "   ";
 
@@ -32,25 +32,7 @@ bool sameGroup(const CVordaDoc& doc, int a, int b) {
          doc.armyRow[a] == doc.armyRow[b] && isMercenary(doc, a) == isMercenary(doc, b);
 }
 
-const char* ordinalSuffix(int n) {
-  const int lastTwo = n % 100;
-  if (lastTwo >= 11 && lastTwo <= 13) return "th";
-  switch (n % 10) {
-    case 1: return "st";
-    case 2: return "nd";
-    case 3: return "rd";
-    default: return "th";
-  }
-}
-
-std::string unitText(const CVordaDoc& doc, int a) {
-  const char* quality = qualityAbbrev[doc.armyQuality[a]];
-  const char* race = raceArmyPrefix[doc.armyRace[a]];
-  const char* kind = doc.armyKind[a] == kSkeletal ? " Skeletal " : " ";
-  const char* type = armyTypeShort[doc.armyType[a]];
-  if (*race != '\0') return cformat("%s %d%s %s%s%s; ", quality, a, ordinalSuffix(a), race, kind, type);
-  return cformat("%s %d%s%s%s; ", quality, a, ordinalSuffix(a), kind, type);
-}
+std::string unitText(const CVordaDoc& doc, int a) { return armyUnitText(doc, a) + "; "; }
 
 int provinceOwner(const CVordaDoc& doc, int col, int row) {
   return (inRange(col, kColumns) && inRange(row, kRows)) ? doc.provinceOwner[col][row] : 255;

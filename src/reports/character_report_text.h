@@ -5,15 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/vocabulary.h"
 #include "core/document.h"
 
 namespace vorda::report {
-
-// A table's text for index i, or "" when i lies outside the table.
-template <std::size_t N>
-const char* tableText(const char* const (&table)[N], int i) {
-  return (i >= 0 && i < static_cast<int>(N)) ? table[i] : "";
-}
 
 // Character c's name, or "" for a number that names no character slot.
 std::string characterName(const CVordaDoc& doc, int c);

@@ -7,6 +7,7 @@
 #include "core/cformat.h"
 #include "core/document_queries.h"
 #include "core/vocabulary.h"
+#include "reports/army_unit_text.h"
 
 namespace vorda {
 
@@ -15,11 +16,6 @@ namespace {
 constexpr const char* kSkillLetters[kSkillCount] = {"Ta", "Ma", "Na", "Ar", "Me", "Wh", "Ne", "El",
                                                     "Ps", "Il", "Dr", "Th", "Ex", "Sp", "Sa"};
 
-template <size_t N>
-const char* entry(const char* const (&table)[N], int i) {
-  return (i >= 0 && i < static_cast<int>(N)) ? table[i] : "";
-}
-
 bool standsIn(const CVordaDoc& doc, int k, int col, int row) { return doc.charCol[k] == col && doc.charRow[k] == row; }
 
 bool isOwnListed(const CVordaDoc& doc, int k) {
@@ -27,25 +23,7 @@ bool isOwnListed(const CVordaDoc& doc, int k) {
   return std::find(doc.myCharacters.begin(), end, k) != end;
 }
 
-const char* ordinalSuffix(int n) {
-  const int lastTwo = n % 100;
-  if (lastTwo >= 11 && lastTwo <= 13) return "th";
-  switch (n % 10) {
-    case 1: return "st";
-    case 2: return "nd";
-    case 3: return "rd";
-    default: return "th";
-  }
-}
-
-std::string unitLine(const CVordaDoc& doc, int a) {
-  const char* quality = entry(qualityAbbrev, doc.armyQuality[a]);
-  const char* race = entry(raceArmyPrefix, doc.armyRace[a]);
-  const char* kind = doc.armyKind[a] == 3 ? " Skeletal " : " ";
-  const char* type = entry(armyTypeShort, doc.armyType[a]);
-  if (race[0] != '\0') return cformat("       %s %d%s %s%s%s\r\n", quality, a, ordinalSuffix(a), race, kind, type);
-  return cformat("       %s %d%s%s%s\r\n", quality, a, ordinalSuffix(a), kind, type);
-}
+std::string unitLine(const CVordaDoc& doc, int a) { return "       " + armyUnitText(doc, a) + "\r\n"; }
 
 // The skills with a level, best first (ties by aptitude, then in skill order), and the initiative.
 std::string skillsText(const CVordaDoc& doc, int k) {
@@ -135,12 +113,12 @@ std::string features(const CVordaDoc& doc, int col, int row) {
     const int f = doc.knownFeatures[i];
     if (f >= kFeatureSlots || doc.featureCol[f] != col || doc.featureRow[f] != row) continue;
     if (text.empty()) text = "Features\r\n";
-    const char* type = entry(featureTypeName, doc.featureType[f]);
+    const char* type = tableText(featureTypeName, doc.featureType[f]);
     if (doc.featureMonster[f] == kNoMonster) {
       text += cformat("       f%d The %s has been sacked and looted\r\n", f, type);
       continue;
     }
-    const char* monster = entry(monsterName, doc.featureMonster[f]);
+    const char* monster = tableText(monsterName, doc.featureMonster[f]);
     const int kind = doc.treasureType[f];
     const std::string riches = (kind >= 0 && kind < kTreasureTypes) ? slotText(doc.treasureTypeName[kind]) : "";
     if (!riches.empty() && riches[0] == '?') {

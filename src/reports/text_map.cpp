@@ -18,17 +18,12 @@ constexpr size_t kLineWidth = 97;
 constexpr int kUnknownTerrain = 6;
 constexpr int kNoArmyType = 15;
 
-template <size_t N>
-const char* entry(const char* const (&table)[N], int i) {
-  return (i >= 0 && i < static_cast<int>(N)) ? table[i] : "";
-}
-
 using Block = std::array<std::string, 5>;
 
 std::string taxText(const CVordaDoc& doc, int col, int row) {
   const int v = doc.provinceTax[col][row];
   if (doc.provinceOwner[col][row] == doc.playerKingdom || v < 0) return cformat("%dg", v < 0 ? -1 - v : v);
-  return entry(taxLevelName, v);
+  return tableText(taxLevelName, v);
 }
 
 std::string numberAndTax(const CVordaDoc& doc, int col, int row) {
@@ -39,15 +34,15 @@ std::string numberAndTax(const CVordaDoc& doc, int col, int row) {
 }
 
 std::string raceAndArmies(const CVordaDoc& doc, int col, int row) {
-  std::string text = entry(raceArmyPrefix, doc.provinceRace[col][row]);
+  std::string text = tableText(raceArmyPrefix, doc.provinceRace[col][row]);
   const auto& types = doc.provinceArmyType[col][row];
   if (types[0] != kNoArmyType) {
     if (!text.empty()) text += ' ';
-    text += entry(armyTypeCode, types[0]);
+    text += tableText(armyTypeCode, types[0]);
   }
   if (types[1] != types[0] && types[1] != kNoArmyType) {
     text += ' ';
-    text += entry(armyTypeCode, types[1]);
+    text += tableText(armyTypeCode, types[1]);
   }
   if (doc.provinceExplored[col][row] > 1) text += cformat(" %d%%", doc.provinceExplored[col][row]);
   return text;
