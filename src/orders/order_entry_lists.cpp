@@ -5,6 +5,7 @@
 
 #include "core/cformat.h"
 #include "core/document_queries.h"
+#include "core/text_compare.h"
 #include "core/vocabulary.h"
 #include "orders/summary_plan_text.h"
 
@@ -71,6 +72,32 @@ bool listHolds(const OrderList& list, int value) {
 }
 
 }  // namespace
+
+std::vector<std::string> entryTexts(const EntryList& list) {
+  std::vector<std::string> out;
+  for (const ListEntry& e : list) out.push_back(e.text);
+  return out;
+}
+
+std::optional<std::size_t> entryWithValue(const EntryList& list, int value) {
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i].value == value) return i;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> entryBeginning(const EntryList& list, std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (startsWithIgnoringCase(list[i].text, text)) return i;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> entryWithLetters(const EntryList& list, std::string_view text) {
+  if (text.size() < 2) return std::nullopt;
+  return entryBeginning(list, text.substr(0, 2));
+}
 
 std::string characterEntryText(const CVordaDoc& doc, int k) {
   if (k < 0 || k >= kCharacterSlots) return cformat("%-3d ", k);

@@ -4,7 +4,9 @@
 // built anew whenever the dialog is laid out and own nothing of the document.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/document.h"
@@ -18,6 +20,15 @@ struct ListEntry {
   int16_t value = 0;  // province code, character, feature, item, skill, spell, army type, army or plan entry code
 };
 using EntryList = std::vector<ListEntry>;
+
+// The texts of the entries, in order.
+std::vector<std::string> entryTexts(const EntryList& list);
+// The first entry standing for the value.
+std::optional<std::size_t> entryWithValue(const EntryList& list, int value);
+// The first entry the (non-empty) text begins, letter case aside.
+std::optional<std::size_t> entryBeginning(const EntryList& list, std::string_view text);
+// The first entry beginning with the text's first two letters; none for a shorter text.
+std::optional<std::size_t> entryWithLetters(const EntryList& list, std::string_view text);
 
 inline constexpr int16_t kGarrisonCommander = 255;
 inline constexpr int16_t kAllArmies = 255;

@@ -6,71 +6,15 @@
 #include "core/cformat.h"
 #include "core/text_compare.h"
 #include "core/vocabulary.h"
+#include "orders/order_entry_codes.h"
 #include "orders/order_entry_spell_targets.h"
-#include "orders/order_entry_text.h"
 #include "orders/order_spells.h"
 
 namespace vorda {
 
+using namespace entry_code;
+
 namespace {
-
-enum Code : int16_t {
-  kMove = 0,
-  kExplore = 1,
-  kSearch = 2,
-  kRecruit = 3,
-  kDisband = 4,
-  kHire = 5,
-  kFire = 6,
-  kLeave = 7,
-  kPickUp = 8,
-  kCast = 9,
-  kUse = 10,
-  kEncounter = 11,
-  kPractice = 12,
-  kSpy = 13,
-  kGive = 14,
-  kDefend = 15,
-  kPursue = 16,
-  kTrail = 17,
-};
-
-constexpr int16_t kCastEntry = 0;
-constexpr int16_t kUseEntry = 1;
-constexpr int16_t kSayEntry = 4;
-constexpr int16_t kGiveEntry = 5;
-constexpr int kLastTerrainChoice = 5;  // Sea
-
-int characterLimit(const CVordaDoc& doc) { return std::clamp<int>(doc.maxCharacters, 0, kCharacterSlots); }
-
-std::vector<std::string> texts(const EntryList& list) {
-  std::vector<std::string> out;
-  for (const ListEntry& e : list) out.push_back(e.text);
-  return out;
-}
-
-std::optional<std::size_t> entryWithValue(const EntryList& list, int value) {
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (list[i].value == value) return i;
-  }
-  return std::nullopt;
-}
-
-std::optional<std::size_t> entryBeginning(const EntryList& list, std::string_view text) {
-  if (text.empty()) return std::nullopt;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (startsWithIgnoringCase(list[i].text, text)) return i;
-  }
-  return std::nullopt;
-}
-
-// The entry whose two letters the text begins with.
-std::optional<std::size_t> entryWithLetters(const EntryList& list, std::string_view text) {
-  if (text.size() < 2) return std::nullopt;
-  return entryBeginning(list, text.substr(0, 2));
-}
-
-bool namesGarrison(std::string_view text) { return text.rfind("Garr", 0) == 0 || text.rfind("GC", 0) == 0; }
 
 std::optional<std::size_t> clampedSelection(std::optional<std::size_t> selected, std::size_t size) {
   if (!selected || size == 0) return std::nullopt;
@@ -80,24 +24,6 @@ std::optional<std::size_t> clampedSelection(std::optional<std::size_t> selected,
 std::string armyTypeEntryText(int type) {
   if (type < 0 || type >= kArmyTypeCount) return cformat("%d", type);
   return cformat("%s %s", armyTypeCode[type], armyTypeShort[type]);
-}
-
-// The lists whose selection follows the order's first argument rather than the player's last choice.
-bool mainListFollowsTarget(int16_t action) {
-  switch (action) {
-    case kMove:
-    case kDefend:
-    case kHire:
-    case kFire:
-    case kTrail:
-    case kPractice:
-    case kCast:
-    case kUse:
-    case kGive:
-      return true;
-    default:
-      return false;
-  }
 }
 
 }  // namespace
@@ -174,6 +100,24 @@ bool OrderEntryModel::isPlanOrder() const {
   return action_ == kSpecialPlanAction || action_ == kSearch || action_ == kEncounter || action_ == kPursue;
 }
 
+// The lists whose selection follows the order's first argument rather than the player's last choice.
+bool OrderEntryModel::mainListFollowsTarget() const {
+  switch (action_) {
+    case kMove:
+    case kDefend:
+    case kHire:
+    case kFire:
+    case kTrail:
+    case kPractice:
+    case kCast:
+    case kUse:
+    case kGive:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool OrderEntryModel::isArmyOrder() const { return action_ == kDisband || action_ == kLeave || action_ == kPickUp; }
 
 // ---- layout ----------------------------------------------------------------------------------------------
@@ -234,9 +178,9 @@ void OrderEntryModel::fillMainList() {
       mainEntries_.clear();
       break;
   }
-  main_.entries = texts(mainEntries_);
-  main_.selected = mainListFollowsTarget(action_) ? entryWithValue(mainEntries_, target_)
-                                                  : clampedSelection(main_.selected, mainEntries_.size());
+  main_.entries = entryTexts(mainEntries_);
+  main_.selected = mainListFollowsTarget() ? entryWithValue(mainEntries_, target_)
+                                           : clampedSelection(main_.selected, mainEntries_.size());
 }
 
 void OrderEntryModel::fillSecondCombo() {
@@ -267,14 +211,14 @@ void OrderEntryModel::fillSecondCombo() {
       value.reset();
       break;
   }
-  second_.entries = texts(secondEntries_);
+  second_.entries = entryTexts(secondEntries_);
   second_.selected = value ? entryWithValue(secondEntries_, *value) : std::nullopt;
 }
 
 void OrderEntryModel::fillListBox() {
   listBox_.entries.clear();
   if (action_ == kHire) {
-    listBox_.entries = texts(hirePrices());
+    listBox_.entries = entryTexts(hirePrices());
     listBox_.selected = detail_ >= 1 && detail_ <= 4 ? std::optional<std::size_t>(detail_ - 1) : std::nullopt;
     return;
   }
@@ -298,7 +242,7 @@ void OrderEntryModel::fillSpellTarget() {
     spellPrompt_ = spellTarget(spell).prompt;
     spellTargetEntries_ = spellTargetEntries(doc_, spell, position_, character_);
   }
-  spellTarget_.entries = texts(spellTargetEntries_);
+  spellTarget_.entries = entryTexts(spellTargetEntries_);
   spellTarget_.selected = entryWithValue(spellTargetEntries_, detail_);
 }
 
@@ -406,243 +350,6 @@ void OrderEntryModel::setAction(int16_t action) {
   listBox_.selected.reset();
   layOut();
   resetTexts();
-}
-
-// ---- typing ----------------------------------------------------------------------------------------------
-
-void OrderEntryModel::typeMainText(std::string_view text) {
-  main_.text = std::string(text);
-  switch (action_) {
-    case kMove:
-    case kDefend:
-      if (const std::optional<int16_t> code = readProvinceCode(doc_, text)) target_ = *code;
-      break;
-    case kHire:
-    case kFire:
-    case kTrail:
-      typeCharacterTarget(text);
-      break;
-    case kGive:
-      if (const std::optional<int16_t> item = readEntryNumberIn(text, 0, INT16_MAX)) target_ = *item;
-      break;
-    case kPractice:
-      if (const std::optional<std::size_t> skill = entryBeginning(mainEntries_, text)) {
-        target_ = static_cast<int16_t>(*skill);
-      }
-      break;
-    case kCast:
-      typeSpell(text);
-      break;
-    case kUse:
-      if (const std::optional<int16_t> item = readEntryNumberIn(text, 0, INT16_MAX)) {
-        target_ = *item;
-        detail_ = startingSpellTarget(orderedSpell(), provinceHere());
-        spellTarget_.text = spellTargetText(doc_, orderedSpell(), detail_);
-      }
-      break;
-    default:
-      if (isPlanOrder() && text.size() == 2) {
-        if (const std::optional<std::size_t> choice = entryBeginning(mainEntries_, text)) {
-          main_.text = mainEntries_[*choice].text;
-          main_.selected = choice;
-        }
-      }
-      break;
-  }
-  layOut();
-}
-
-// A character number counts only when it names a character slot.
-void OrderEntryModel::typeCharacterTarget(std::string_view text) {
-  const int highest = std::min<int>(doc_.maxCharacters, kCharacterSlots - 1);
-  if (const std::optional<int16_t> k = readEntryNumberIn(text, 0, highest)) target_ = *k;
-}
-
-void OrderEntryModel::typeSpell(std::string_view text) {
-  if (text.size() < 2) return;
-  for (int s = 0; s < kNoSpell; ++s) {
-    if (!startsWithIgnoringCase(text, spellCode[s])) continue;
-    if (!isCastableActionSpell(s)) return;
-    target_ = static_cast<int16_t>(s);
-    detail_ = startingSpellTarget(s, provinceHere());
-    spellTarget_.text = spellTargetText(doc_, s, detail_);
-    return;
-  }
-}
-
-void OrderEntryModel::chooseMainEntry(std::size_t entry) {
-  if (entry >= mainEntries_.size()) return;
-  typeMainText(mainEntries_[entry].text);
-  if (!mainListFollowsTarget(action_)) main_.selected = entry;
-}
-
-void OrderEntryModel::leaveMainList() {
-  switch (action_) {
-    case kMove:
-    case kDefend:
-    case kHire:
-    case kFire:
-    case kTrail:
-    case kPractice:
-      main_.text = mainValueText();
-      break;
-    default:
-      break;
-  }
-}
-
-void OrderEntryModel::typeSecondText(std::string_view text) {
-  second_.text = std::string(text);
-  const int lastCharacter = characterLimit(doc_) - 1;
-  switch (action_) {
-    case kSearch: {
-      const int lastFeature = std::min<int>(doc_.featureSlots(), kFeatureSlots) - 1;
-      if (const std::optional<int16_t> f = readEntryNumberIn(text, 0, lastFeature)) target_ = *f;
-      break;
-    }
-    case kRecruit:
-    case kLeave: {
-      int16_t& leader = action_ == kRecruit ? target_ : detail_;
-      if (namesGarrison(text)) {
-        leader = kGarrisonCommander;
-      } else if (const std::optional<int16_t> k = readEntryNumberIn(text, 0, lastCharacter)) {
-        leader = *k;
-      }
-      break;
-    }
-    case kEncounter:
-    case kPursue:
-      if (const std::optional<int16_t> k = readEntryNumberIn(text, 0, lastCharacter)) target_ = *k;
-      break;
-    case kGive:
-      if (const std::optional<int16_t> k = readEntryNumberIn(text, 0, lastCharacter)) detail_ = *k;
-      break;
-    default:
-      break;
-  }
-  layOut();
-}
-
-void OrderEntryModel::chooseSecondEntry(std::size_t entry) {
-  if (entry < secondEntries_.size()) typeSecondText(secondEntries_[entry].text);
-}
-
-void OrderEntryModel::leaveSecondCombo() { second_.text = secondValueText(); }
-
-void OrderEntryModel::typeSpellTargetText(std::string_view text) {
-  spellTarget_.text = std::string(text);
-  if (action_ != kCast && action_ != kUse) return;
-  if (const std::optional<int16_t> value = readSpellTarget(doc_, orderedSpell(), text)) detail_ = *value;
-  layOut();
-}
-
-void OrderEntryModel::chooseSpellTargetEntry(std::size_t entry) {
-  if (entry >= spellTargetEntries_.size()) return;
-  spellTarget_.text = spellTargetEntries_[entry].text;
-  detail_ = spellTargetEntries_[entry].value;
-  layOut();
-}
-
-void OrderEntryModel::chooseTerrain(std::size_t entry) {
-  if (entry > kLastTerrainChoice) return;
-  extra_ = static_cast<uint8_t>(entry);
-  layOut();
-  terrain_.text = terrain_.entries[entry];
-}
-
-void OrderEntryModel::typeGoldText(std::string_view text) {
-  goldText_ = std::string(text);
-  if (const std::optional<int16_t> gold = readEntryNumberIn(text, 0, 255)) extra_ = static_cast<uint8_t>(*gold);
-}
-
-void OrderEntryModel::chooseListEntry(std::optional<std::size_t> entry) {
-  listBox_.selected = entry && *entry < listBox_.entries.size() ? entry : std::nullopt;
-  if (action_ == kHire && listBox_.selected) detail_ = static_cast<int16_t>(*listBox_.selected + 1);
-  layOut();
-}
-
-// ---- Add and Del -----------------------------------------------------------------------------------------
-
-AddReply OrderEntryModel::add() {
-  if (!isVisible(kGroupAddDel)) return AddReply::Nothing;
-  if (isPlanOrder()) return addPlanEntry();
-  if (action_ == kRecruit) return addArmyType();
-  if (isArmyOrder()) return addArmy();
-  return AddReply::Nothing;
-}
-
-AddReply OrderEntryModel::addPlanEntry() {
-  const EntryList choices = encounterChoices(list_, isSpecialPlan());
-  const std::optional<std::size_t> choice = entryWithLetters(choices, main_.text);
-  if (!choice) return AddReply::Nothing;
-  const int16_t code = choices[*choice].value;
-  switch (code) {
-    case kCastEntry:
-      planDialog_ = PlanEntryDialog::combatSpell(list_);
-      return AddReply::OpenPlanDialog;
-    case kUseEntry:
-    case kGiveEntry:
-      planDialog_ = PlanEntryDialog::item(doc_, character_, code);
-      return AddReply::OpenPlanDialog;
-    case kSayEntry:
-      planDialog_ = PlanEntryDialog::say();
-      return AddReply::OpenPlanDialog;
-    default:
-      list_.push_back({code, 0, std::nullopt});
-      afterAdd();
-      return AddReply::Added;
-  }
-}
-
-bool OrderEntryModel::acceptPlanEntryDialog() {
-  if (!planDialog_) return false;
-  const std::optional<OrderItem> entry = planDialog_->accept();
-  planDialog_.reset();
-  if (!entry) return false;
-  list_.push_back(*entry);
-  afterAdd();
-  return true;
-}
-
-AddReply OrderEntryModel::addArmyType() {
-  const std::optional<std::size_t> type = entryWithLetters(mainEntries_, main_.text);
-  if (!type) return AddReply::Nothing;
-  list_.push_back({mainEntries_[*type].value, 0, std::nullopt});
-  afterAdd();
-  return AddReply::Added;
-}
-
-AddReply OrderEntryModel::addArmy() {
-  if (equalsIgnoringCase(main_.text, "ALL")) {
-    list_ = {{kAllArmies, 0, std::nullopt}};
-    afterAdd();
-    return AddReply::Added;
-  }
-  const int lastArmy = std::min<int>(doc_.armyCount(), kArmySlots) - 1;
-  const std::optional<int16_t> army = readEntryNumberIn(main_.text, 0, lastArmy);
-  if (!army) return AddReply::Nothing;
-  const bool all = std::any_of(list_.begin(), list_.end(), [](const OrderItem& i) { return i.value == kAllArmies; });
-  if (all) list_.clear();
-  list_.push_back({*army, 0, std::nullopt});
-  afterAdd();
-  return AddReply::Added;
-}
-
-// The main list keeps its selected entry (the one now at the same place, when the added army left the list).
-void OrderEntryModel::afterAdd() {
-  layOut();
-  if (main_.selected) main_.text = main_.entries[*main_.selected];
-}
-
-bool OrderEntryModel::del() {
-  if (!isVisible(kGroupAddDel)) return false;
-  if (!listBox_.selected || *listBox_.selected >= list_.size()) {
-    host_.beep();
-    return false;
-  }
-  list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(*listBox_.selected));
-  layOut();
-  return true;
 }
 
 }  // namespace vorda

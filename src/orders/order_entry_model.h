@@ -189,6 +189,7 @@ class OrderEntryModel {
   int orderedSpell() const;
   bool isPlanOrder() const;
   bool isArmyOrder() const;
+  bool mainListFollowsTarget() const;
   std::string mainValueText() const;
   std::string secondValueText() const;
   void typeCharacterTarget(std::string_view text);

@@ -5,6 +5,7 @@
 
 #include "core/text_compare.h"
 #include "core/vocabulary.h"
+#include "orders/order_entry_codes.h"
 #include "orders/order_entry_lists.h"
 #include "orders/order_entry_text.h"
 
@@ -12,9 +13,10 @@ namespace vorda {
 
 namespace {
 
-constexpr int16_t kCastEntry = 0;
-constexpr int16_t kSayEntry = 4;
-constexpr int16_t kUseEntry = 1;
+using entry_code::kCastEntry;
+using entry_code::kSayEntry;
+using entry_code::kUseEntry;
+
 constexpr std::size_t kSpellTextLength = 64;
 constexpr std::size_t kSayLength = 128;
 constexpr std::size_t kItemTextLength = 64;

@@ -1,14 +1,19 @@
 // OK, Next Phase and Clear of the order entry dialog: the checks of the working order and how it is stored.
 
+#include "orders/order_entry_codes.h"
 #include "orders/order_entry_model.h"
 #include "orders/order_spells.h"
 
 namespace vorda {
 
+using namespace entry_code;
+
 namespace {
 
-bool isPlanCode(int16_t action) { return action == 2 || action == 11 || action == 16; }
-bool isArmyListCode(int16_t action) { return action == 3 || action == 4 || action == 7 || action == 8; }
+bool isPlanCode(int16_t action) { return action == kSearch || action == kEncounter || action == kPursue; }
+bool isArmyListCode(int16_t action) {
+  return action == kRecruit || action == kDisband || action == kLeave || action == kPickUp;
+}
 
 }  // namespace
 
@@ -26,8 +31,8 @@ bool OrderEntryModel::checkWorkingOrder() const {
 
 bool OrderEntryModel::carriesNested() const {
   if (phase_ >= kPhaseCount - 1) return false;
-  if (action_ == 5) return true;
-  return (action_ == 9 || action_ == 10) && spellBringsCharacter(orderedSpell());
+  if (action_ == kHire) return true;
+  return (action_ == kCast || action_ == kUse) && spellBringsCharacter(orderedSpell());
 }
 
 void OrderEntryModel::storePhase() {
