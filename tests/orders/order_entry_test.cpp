@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "orders/moves_writer.h"
 #include "orders/order_entry_model.h"
 #include "orders/order_fixture.h"
@@ -650,6 +652,105 @@ TEST_F(OrderEntry, ClearStoresNoOrderAndReleasesTheListAndNestedRecord) {
   EXPECT_FALSE(lord().attachment[1].list);
   EXPECT_EQ(lord().attachment[1].nested, nullptr);
   EXPECT_EQ(effects.checked.size(), 2u);
+}
+
+// The Moves file text with the writer's line breaks taken out, so that a block reads as one line.
+std::string unbrokenMoves(const CVordaDoc& doc) {
+  std::string text = movesFileText(doc, kFixtureKing, "AK7T12.K3");
+  for (std::size_t at; (at = text.find("\r\n ")) != std::string::npos;) text.erase(at, 3);
+  return text;
+}
+
+TEST_F(OrderEntry, EveryActionIsEnteredThroughTheModelAndWrittenToTheMovesFile) {
+  doc->armyCol[12] = 4;
+  doc->armyRow[12] = 4;
+  doc->armyKind[12] = 1;
+  doc->armyList[doc->armyListCount++] = 12;
+  doc->treasureType[7] = 27;  // casts Charm
+  doc->treasureHolder[7] = kFixtureLord;
+  doc->heldTreasures[doc->heldTreasureCount++] = 7;
+  using Steps = std::function<void(OrderEntryModel&)>;
+  struct Case {
+    const char* action;
+    Steps steps;
+    const char* block;
+  };
+  const Case cases[] = {
+      {"MO", [](OrderEntryModel& m) { m.typeMainText("0606"); }, "P0 : 0 105 0 P1"},
+      {"EX", [](OrderEntryModel&) {}, "P0 : 1 84 0 P1"},
+      {"SE",
+       [](OrderEntryModel& m) {
+         m.typeSecondText("17");
+         addChoice(m, "TA");
+       },
+       "P0 : 2 17 0 3 -1 P1"},
+      {"RE",
+       [](OrderEntryModel& m) {
+         m.typeSecondText("GC");
+         addChoice(m, "Bo");
+         addChoice(m, "Wh");
+       },
+       "P0 : 3 255 0 1 13 -1 P1"},
+      {"HI",
+       [](OrderEntryModel& m) {
+         m.typeMainText("60");
+         m.chooseListEntry(1);
+       },
+       "P0 : 5 60 2 AP: 1 4 SP: -1 P1 : 19 0 0 "},
+      {"DI", [](OrderEntryModel& m) { addChoice(m, "12th Bowmen"); }, "P0 : 4 0 0 12 -1 P1"},
+      {"FI", [](OrderEntryModel& m) { m.typeMainText("41"); }, "P0 : 6 41 0 P1"},
+      {"LE",
+       [](OrderEntryModel& m) {
+         m.typeSecondText("GC");
+         addChoice(m, "ALL");
+       },
+       "P0 : 7 0 255 255 -1 P1"},
+      {"PI", [](OrderEntryModel& m) { addChoice(m, "12"); }, "P0 : 8 0 0 12 -1 P1"},
+      {"CA",
+       [](OrderEntryModel& m) {
+         m.typeMainText("IL Illusory Terrain");
+         m.typeSpellTargetText("0606");
+         m.chooseTerrain(2);
+       },
+       "P0 : 9 16 105 2 P1"},
+      {"US",
+       [](OrderEntryModel& m) {
+         m.chooseMainEntry(0);
+         m.typeSpellTargetText("60");
+       },
+       "P0 : 10 7 60 AP: 1 4 SP: -1 P1 : 19 0 0 "},
+      {"EN",
+       [](OrderEntryModel& m) {
+         m.typeSecondText("60");
+         addChoice(m, "FL");
+       },
+       "P0 : 11 60 0 10 -1 P1"},
+      {"PR", [](OrderEntryModel& m) { m.typeMainText("Ar"); }, "P0 : 12 3 0 P1"},
+      {"SP", [](OrderEntryModel&) {}, "P0 : 13 84 0 P1"},
+      {"GI",
+       [](OrderEntryModel& m) {
+         m.typeMainText("7");
+         m.typeSecondText("41");
+         m.typeGoldText("50");
+       },
+       "P0 : 14 7 41 50 P1"},
+      {"DE", [](OrderEntryModel& m) { m.typeMainText("0707"); }, "P0 : 15 126 0 P1"},
+      {"PU",
+       [](OrderEntryModel& m) {
+         m.typeSecondText("60");
+         addChoice(m, "ME");
+       },
+       "P0 : 16 60 0 9 -1 P1"},
+      {"TR", [](OrderEntryModel& m) { m.typeMainText("60"); }, "P0 : 17 60 0 P1"},
+  };
+  for (const Case& c : cases) {
+    auto model = open(0);
+    model->typeActionText(c.action);
+    c.steps(*model);
+    EXPECT_TRUE(model->ok().stored) << c.action;
+    EXPECT_NE(unbrokenMoves(*doc).find(std::string("SP: -1 ") + c.block), std::string::npos) << c.action << "\n"
+                                                                                             << unbrokenMoves(*doc);
+  }
 }
 
 TEST_F(OrderEntry, HideAndUnhideChangeNothingElse) {
