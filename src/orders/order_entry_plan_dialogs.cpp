@@ -76,7 +76,7 @@ bool PlanEntryDialog::type(std::string_view text) {
   std::string kept = code_ == kSayEntry ? withoutRefusedCharacters(text) : std::string(text);
   const bool refusedNone = kept.size() == text.size();
   if (kept.size() > maxLength_) kept.resize(maxLength_);
-  if (kept.size() == 2) {
+  if (code_ == kCastEntry && kept.size() == 2) {
     const auto entry = std::find_if(entries_.begin(), entries_.end(),
                                     [&](const std::string& e) { return startsWithIgnoringCase(e, kept); });
     if (entry != entries_.end()) kept = *entry;

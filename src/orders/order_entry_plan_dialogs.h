@@ -33,8 +33,8 @@ class PlanEntryDialog {
   std::size_t maxLength() const { return maxLength_; }
   const std::string& text() const { return text_; }
 
-  // The player's text, cut to maxLength. Two typed letters that begin an entry complete it (the window shows
-  // text() again afterwards). The Say text drops carriage returns, line feeds and Ctrl-Z: returns false when such
+  // The player's text, cut to maxLength. In dialog 110 two typed letters that begin an entry complete it (the
+  // window shows text() again afterwards). The Say text drops carriage returns, line feeds and Ctrl-Z: returns false when such
   // a character was refused, so that the window can beep.
   bool type(std::string_view text);
   void choose(std::size_t entry);

@@ -436,6 +436,8 @@ TEST_F(OrderEntry, UseAndGiveEntriesTakeAnItemNumberUpTo255) {
   EXPECT_EQ(dialog.caption(), "Give Item");
   EXPECT_EQ(dialog.prompt(), "&What item will you give?");
   EXPECT_EQ(dialog.entries(), std::vector<std::string>{"12  ?Treasure?"});
+  dialog.type("12");  // an item number is not completed: the player may go on to type 120
+  EXPECT_EQ(dialog.text(), "12");
   dialog.type("256");
   EXPECT_FALSE(model->acceptPlanEntryDialog());
   for (const char* typed : {"abc", "-1"}) {
