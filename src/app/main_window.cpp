@@ -32,15 +32,14 @@ namespace {
 constexpr int kRecentFileCount = 4;
 constexpr const char* kRecentSection = "Recent File List";
 
-// Commands whose work is not part of this program yet; their menu items stay disabled.
-constexpr CommandId kNotYetAvailable[] = {kCmdSimulateBattle};
-
 // Commands that need an open document.
 constexpr CommandId kDocumentCommands[] = {
-    kCmdMerge,          kCmdBatchMerge, kCmdMergeAux,       kCmdSaveAux,         kCmdClose,         kCmdTreatWithKings,
-    kCmdBreakWithKings, kCmdVote,       kCmdAnalysisWindow, kCmdSaveMoves,       kCmdPrint,         kCmdPrintPreview,
-    kCmdCopyTextMap,    kCmdLocateHero, kCmdLocateProvince, kCmdCheckActions,    kCmdResultsWindow, kCmdNewWindow,
-    kCmdCascade,        kCmdTile,       kCmdArrangeIcons,   kCmdSpecialAbilities};
+    kCmdMerge,          kCmdBatchMerge,     kCmdMergeAux,        kCmdSaveAux,
+    kCmdClose,          kCmdTreatWithKings, kCmdBreakWithKings,  kCmdVote,
+    kCmdAnalysisWindow, kCmdSimulateBattle, kCmdSaveMoves,       kCmdPrint,
+    kCmdPrintPreview,   kCmdCopyTextMap,    kCmdLocateHero,      kCmdLocateProvince,
+    kCmdCheckActions,   kCmdResultsWindow,  kCmdNewWindow,       kCmdCascade,
+    kCmdTile,           kCmdArrangeIcons,   kCmdSpecialAbilities};
 
 QString menuText(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -205,7 +204,6 @@ void CMainFrame::updateCommands() {
   buildMenus();
   CVordaFrame* frame = activeFrame();
   for (CommandId id : kDocumentCommands) action(id)->setEnabled(frame != nullptr);
-  for (CommandId id : kNotYetAvailable) action(id)->setEnabled(false);
   action(kCmdCopy)->setEnabled(frame && frame->activeTextView());
   action(kCmdSetNewAbilities)->setEnabled(frame && canSetNewAbilities(frame->session().doc()));
   const bool standard = frame && frame->kind() == FrameKind::Standard;

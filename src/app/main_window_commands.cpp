@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QStatusBar>
 
+#include "app/battle_dialogs.h"
 #include "app/document_session.h"
 #include "app/help_window.h"
 #include "app/kingdom_dialogs.h"
@@ -148,6 +149,12 @@ void CMainFrame::runCommand(CommandId id) {
         for (const auto& document : app_.documents()) open.push_back(&document->doc());
         analyseAllKingdoms(session->doc(), open, *host_);
         openWindow(*session, FrameKind::Analysis);
+      }
+      break;
+    case kCmdSimulateBattle:
+      if (session) {
+        AttackSimulatorDialog simulator(session->doc(), *host_, this);
+        simulator.exec();
       }
       break;
     case kCmdNewWindow:
