@@ -159,6 +159,49 @@ TEST_F(OrderEntry, EachActionShowsItsGroupsAndLabel) {
   }
 }
 
+TEST_F(OrderEntry, EachActionFillsItsListsFromWhereTheCharacterStands) {
+  struct Case {
+    const char* action;
+    std::size_t mainCount;
+    const char* mainFirst;
+    std::vector<std::string> second;
+  };
+  const std::vector<std::string> leaders = {"GC  Garr. Cmdr", "20  Brenna", "60  Wanderer"};
+  const std::vector<std::string> wanderer = {"60  Wanderer"};
+  const Case cases[] = {
+      {"MO", 7, "0404 ?Province?", {}},
+      {"DE", 19, "0403 ?Province?", {}},
+      {"SE", 11, "CA Cast", {}},
+      {"RE", 19, "Ga Garrison", leaders},
+      {"HI", 1, "60  Wanderer", {}},
+      {"DI", 1, "ALL", {}},
+      {"FI", 1, "20  Brenna", {}},
+      {"LE", 1, "ALL", leaders},
+      {"PI", 1, "ALL", {}},
+      {"CA", 15, "RE Resurrection", {}},
+      {"US", 0, "", {}},
+      {"EN", 11, "CA Cast", wanderer},
+      {"PR", 15, "TA Tactics", {}},
+      {"SP", 0, "", {}},
+      {"GI", 0, "", wanderer},
+      {"PU", 11, "CA Cast", {}},
+      {"TR", 250, "0   King0", {}},
+  };
+  for (const Case& c : cases) {
+    auto model = open(0);
+    model->typeActionText(c.action);
+    const EntryControl& main = model->mainList();
+    EXPECT_EQ(main.entries.size(), c.mainCount) << c.action;
+    EXPECT_EQ(main.entries.empty() ? "" : main.entries[0], c.mainFirst) << c.action;
+    if (std::string(c.action) != "PU") {
+      EXPECT_EQ(model->secondCombo().entries, c.second) << c.action;
+    }
+  }
+  auto pursue = open(0);
+  pursue->typeActionText("PU");
+  EXPECT_EQ(pursue->secondCombo().entries.size(), 250u);
+}
+
 TEST_F(OrderEntry, ExploreAndSpyNameTheirProvinceInTheHelperText) {
   setSlotText(doc->provinceName[4][4], "Dunmere");
   auto model = open(0);
