@@ -34,8 +34,8 @@ class PlanEntryDialog {
   const std::string& text() const { return text_; }
 
   // The player's text, cut to maxLength. In dialog 110 two typed letters that begin an entry complete it (the
-  // window shows text() again afterwards). The Say text drops carriage returns, line feeds and Ctrl-Z: returns false when such
-  // a character was refused, so that the window can beep.
+  // window shows text() again afterwards). The Say text drops carriage returns, line feeds and Ctrl-Z: returns
+  // false when such a character was refused, so that the window can beep.
   bool type(std::string_view text);
   void choose(std::size_t entry);
 
