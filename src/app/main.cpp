@@ -7,7 +7,6 @@
 #include <QStringList>
 
 #include "app/app_data.h"
-#include "app/latin1.h"
 #include "app/main_window.h"
 #include "app/qsettings_store.h"
 #include "app/vorda_app.h"
@@ -36,7 +35,7 @@ int main(int argc, char* argv[]) {
   setDialogColours();
 
   vorda::app::QSettingsStore store(vorda::app::defaultSettingsPath());
-  vorda::app::CVordaApp app(store, vorda::app::toLatin1(vorda::app::defaultHeraldryDirectory()));
+  vorda::app::CVordaApp app(store, vorda::app::defaultHeraldryDirectory().toStdString());
   vorda::app::CMainFrame window(app);
   window.show();
 

@@ -15,7 +15,6 @@
 #include <algorithm>
 
 #include "app/document_session.h"
-#include "app/latin1.h"
 #include "app/qt_host.h"
 #include "app/toolbar_icons.h"
 #include "app/vorda_app.h"
@@ -264,11 +263,12 @@ void CMainFrame::showOpenDialog() {
   if (!path.isEmpty()) openFile(path);
 }
 
+// File names are the file system's bytes (UTF-8), kept in the profile as they are.
 void CMainFrame::loadRecentFiles() {
   recent_.clear();
   for (int i = 1; i <= kRecentFileCount; ++i) {
     const auto entry = app_.store().readText(kRecentSection, cformat("File%d", i));
-    if (entry && !entry->empty()) recent_.append(fromLatin1(*entry));
+    if (entry && !entry->empty()) recent_.append(QString::fromStdString(*entry));
   }
   updateRecentActions();
 }
@@ -278,7 +278,7 @@ void CMainFrame::addRecentFile(const QString& path) {
   recent_.prepend(path);
   while (recent_.size() > kRecentFileCount) recent_.removeLast();
   for (int i = 0; i < recent_.size(); ++i) {
-    app_.store().writeText(kRecentSection, cformat("File%d", i + 1), toLatin1(recent_[i]));
+    app_.store().writeText(kRecentSection, cformat("File%d", i + 1), recent_[i].toStdString());
   }
   updateRecentActions();
 }

@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/latin1.h"
 #include "core/settings_dialogs.h"
 
 namespace vorda::app {
@@ -128,7 +127,7 @@ bool runHeraldryDirectoryDialog(QWidget* parent, Settings& settings, SettingsSto
   QDialog dialog(parent);
   dialog.setWindowTitle(QStringLiteral("Set Heraldry Directory"));
   HeraldryDirectoryModel model(settings);
-  auto* field = new QLineEdit(fromLatin1(model.directory), &dialog);
+  auto* field = new QLineEdit(QString::fromStdString(model.directory), &dialog);
   field->setMaxLength(static_cast<int>(HeraldryDirectoryModel::kMaxLength));
   field->setMinimumWidth(320);
   auto* buttons = okCancel(dialog);
@@ -137,7 +136,7 @@ bool runHeraldryDirectoryDialog(QWidget* parent, Settings& settings, SettingsSto
   layout->addWidget(field);
   layout->addWidget(buttons);
   if (dialog.exec() != QDialog::Accepted) return false;
-  model.directory = toLatin1(field->text());
+  model.directory = field->text().toStdString();  // a folder name in the file system's encoding
   model.ok(settings, store, host);
   return true;
 }

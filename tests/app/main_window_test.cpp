@@ -45,7 +45,7 @@ class MainWindowTest : public ::testing::Test {
  protected:
   MainWindowTest()
       : store(dir.filePath(QStringLiteral("Vorda.ini"))),
-        app(store, toLatin1(defaultHeraldryDirectory())),
+        app(store, defaultHeraldryDirectory().toStdString()),
         window(app) {
     window.resize(1180, 820);
     window.show();
