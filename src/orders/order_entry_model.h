@@ -97,8 +97,17 @@ class OrderEntryModel {
   bool isVisible(EntryGroup group) const { return (layout_.groups & group) != 0; }
   const std::string& secondLabel() const { return layout_.secondLabel; }
   const std::string& spellTargetPrompt() const { return spellPrompt_; }
+  // The fixed texts of the dialog's controls, and of dialog 132 that stands in while the dialog is hidden.
+  static constexpr const char* kActionLabel = "&Select Action:";
   static constexpr const char* kGoldLabel = "&Gold or Item#:";
   static constexpr const char* kTerrainLabel = "&Terrain";
+  static constexpr const char* kAddButton = "&Add ->";
+  static constexpr const char* kDelButton = "<- &Del";
+  static constexpr const char* kHideButton = "&Hide";
+  static constexpr const char* kClearButton = "C&lear";
+  static constexpr const char* kNextPhaseButton = "&Next Phase...";
+  static constexpr const char* kHiddenPrompt = "Click to return";
+  static constexpr const char* kUnhideButton = "&Unhide";
 
   const EntryControl& actionCombo() const { return actionCombo_; }
   const EntryControl& mainList() const { return main_; }
