@@ -8,7 +8,9 @@
 //  - actionCombo() (102), mainList() (104), secondCombo() (110), listBox() (105), spellTargetCombo() (118),
 //    terrainCombo() (121) and goldText() (114): each combo's entries in order, its selected entry and its text;
 //  - nextPhaseEnabled() for "&Next Phase...".
-// After every call the window refreshes all of them from the model. The player's acts are the calls below; those
+// The combos, the list box and the edit field use the fixed-pitch font "Courier New", 14 units high. Forward only
+// what the player types or chooses, not the window's own refreshing of a control. After every call the window
+// refreshes all of them from the model. The player's acts are the calls below; those
 // that can sound a beep or show a message do so through the Host themselves and return what the window does next
 // (open a sub-dialog, close, open the dialog again for another phase).
 //
