@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/cformat.h"
+#include "core/ordinal.h"
 #include "core/document_queries.h"
 #include "core/text_compare.h"
 #include "core/vocabulary.h"
@@ -128,25 +129,10 @@ std::string leaderEntryText(const CVordaDoc& doc, int k) {
   return k == kGarrisonCommander ? std::string("GC  Garr. Cmdr") : characterEntryText(doc, k);
 }
 
-std::string ordinalSuffix(int n) {
-  const int lastTwo = n % 100;
-  if (lastTwo >= 11 && lastTwo <= 13) return "th";
-  switch (n % 10) {
-    case 1:
-      return "st";
-    case 2:
-      return "nd";
-    case 3:
-      return "rd";
-    default:
-      return "th";
-  }
-}
-
 std::string armyEntryText(const CVordaDoc& doc, int army) {
   if (army == kAllArmies) return "ALL";
   const int type = army >= 0 && army < kArmySlots ? doc.armyType[army] : -1;
-  return cformat("%d%s %s", army, ordinalSuffix(army).c_str(),
+  return cformat("%d%s %s", army, ordinalSuffix(army),
                  type >= 0 && type < kArmyTypeCount ? armyTypeShort[type] : "");
 }
 

@@ -45,7 +45,6 @@ std::string provinceCodeEntryText(const CVordaDoc& doc, int code);
 std::string leaderEntryText(const CVordaDoc& doc, int k);
 // "%d%s %s": the army's number with its English ordinal suffix and its type's short name; "ALL" for kAllArmies.
 std::string armyEntryText(const CVordaDoc& doc, int army);
-std::string ordinalSuffix(int n);
 
 // The position's province and its six neighbours; columns wrap around the map, rows beyond it are left out.
 EntryList neighbourProvinces(const CVordaDoc& doc, MapPosition at);

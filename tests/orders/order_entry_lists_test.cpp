@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ordinal.h"
+
 #include "orders/order_fixture.h"
 
 namespace vorda {
@@ -201,7 +203,7 @@ TEST(ArmyEntries, CarryEnglishOrdinalSuffixes) {
   for (const Case c : {Case{1, "st"}, Case{2, "nd"}, Case{3, "rd"}, Case{4, "th"}, Case{11, "th"}, Case{12, "th"},
                        Case{13, "th"}, Case{21, "st"}, Case{22, "nd"}, Case{101, "st"}, Case{111, "th"},
                        Case{112, "th"}, Case{213, "th"}, Case{1000, "th"}}) {
-    EXPECT_EQ(ordinalSuffix(c.n), c.suffix) << c.n;
+    EXPECT_STREQ(ordinalSuffix(c.n), c.suffix) << c.n;
   }
   auto doc = makeOrdersDoc();
   doc->armyType[23] = 6;
