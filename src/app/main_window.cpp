@@ -202,6 +202,8 @@ void CMainFrame::buildMenus() {
 void CMainFrame::updateCommands() {
   buildMenus();
   CVordaFrame* frame = activeFrame();
+  // The title names the active document, as "Vorda - XK7T12.K3".
+  setWindowTitle(frame ? QStringLiteral("Vorda - ") + frame->session().title() : QStringLiteral("Vorda"));
   for (CommandId id : kDocumentCommands) action(id)->setEnabled(frame != nullptr);
   action(kCmdCopy)->setEnabled(frame && frame->activeTextView());
   action(kCmdSetNewAbilities)->setEnabled(frame && canSetNewAbilities(frame->session().doc()));

@@ -101,6 +101,7 @@ TEST_F(MainWindowTest, OpensTheDemoTurnIntoThreePanes) {
   CVordaFrame* frame = openDemo();
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->windowTitle(), QStringLiteral("XK7T12.K3"));
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Vorda - XK7T12.K3"));
   const CVordaDoc& doc = frame->session().doc();
   ASSERT_NE(frame->mapView(), nullptr);
   EXPECT_EQ(frame->outerSplitter()->widget(0), frame->mapView());
