@@ -329,7 +329,7 @@ void MovesReader::readItemDetails(OrderItem& item, int32_t value, Layout layout,
     if (value == 0 || value == 1 || value == 5) {
       if (const auto argument = tokens_.number()) item.argument = wrapped<int16_t>(*argument);
     }
-    if (value == 5 && kind == ListKind::SearchPlan && item.argument == 0) item.value = 13;
+    if (item.value == 5 && kind == ListKind::SearchPlan && item.argument == 0) item.value = 13;
   }
   endGroup(layout);
 }

@@ -92,6 +92,8 @@ TEST(MovesReader, ReadsPlansAsTheModeratorMeansThem) {
       {"no spell is dropped, a repeated steal is one", "0 35 7 7 7 9 7 -1 ", 11, {7, 9, 7}},
       {"a search plan's give of nothing is a scout", "5 0 5 3 -1 ", 2, {13, 5}},
       {"an encounter's give of nothing stays a give", "5 0 -1 ", 11, {5}},
+      // 65541 is no give as read, so no item follows it; stored in 16 bits it is a give of nothing.
+      {"a search plan's value stored as a give of nothing is a scout", "65541 3 -1 ", 2, {13, 3}},
   };
   for (const Case& c : cases) {
     Read read;
