@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QWhatsThis>
 #include <algorithm>
 
 #include "app/document_session.h"
@@ -82,6 +83,7 @@ void CMainFrame::createActions() {
   for (const CommandInfo& info : commandTable()) {
     auto* action = new QAction(actionText(info.menuText), this);
     action->setStatusTip(menuText(info.prompt));
+    action->setWhatsThis(menuText(info.prompt));
     action->setData(static_cast<int>(info.id));
     const CommandId id = info.id;
     connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
@@ -93,6 +95,11 @@ void CMainFrame::createActions() {
   action(kCmdRepeatAction)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   action(kCmdCopy)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
   action(kCmdHelpContents)->setShortcut(QKeySequence(Qt::Key_F1));
+  // Shift+F1: the next click on a command tells what it does.
+  auto* contextHelp = new QAction(this);
+  contextHelp->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
+  connect(contextHelp, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
+  addAction(contextHelp);
   for (CommandId id : {kCmdToolbar, kCmdStatusBar, kCmdPrintInColor, kCmdEmptyHexes, kCmdShowDiscoveries,
                        kCmdShowTreasures, kCmdShowHeroes}) {
     action(id)->setCheckable(true);
