@@ -288,6 +288,15 @@ TEST_F(MainWindowTest, AFileDroppedOnTheWindowOpensAndHelpShowsItsPages) {
   EXPECT_EQ(help->shownTitle(), QStringLiteral("Using Help"));
 }
 
+TEST_F(MainWindowTest, ExitClosesEveryWindowOfAnUnchangedTurn) {
+  ASSERT_NE(openDemo(), nullptr);
+  window.runCommand(kCmdNewWindow);
+  window.runCommand(kCmdExit);
+  EXPECT_FALSE(window.isVisible());
+  settle();
+  EXPECT_TRUE(app.documents().empty());
+}
+
 TEST_F(MainWindowTest, SaveMovesWritesTheFileAndClearsTheModifiedMark) {
   CVordaFrame* frame = openDemo();
   ASSERT_NE(frame, nullptr);
