@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -286,6 +287,31 @@ TEST_F(MainWindowTest, AFileDroppedOnTheWindowOpensAndHelpShowsItsPages) {
   EXPECT_EQ(help->shownTitle(), QStringLiteral("Vorda Help"));
   window.runCommand(kCmdUsingHelp);
   EXPECT_EQ(help->shownTitle(), QStringLiteral("Using Help"));
+}
+
+TEST_F(MainWindowTest, AFailedSaveWhileClosingKeepsTheTurnOpenAndModified) {
+  CVordaFrame* frame = openDemo();
+  ASSERT_NE(frame, nullptr);
+  frame->session().doc().modified = true;
+  // A folder where the Moves file belongs cannot be replaced by the file.
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("AK7T12.K3")));
+  QStringList messages;
+  int looks = 0;
+  std::function<void()> answerAll = [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      messages << box->text();
+      box->button(box->standardButtons() & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok)->click();
+    }
+    if (messages.size() < 2 && ++looks < 1000) QTimer::singleShot(0, answerAll);
+  };
+  QTimer::singleShot(0, answerAll);
+  window.runCommand(kCmdClose);
+  ASSERT_EQ(messages.size(), 2);
+  EXPECT_EQ(messages[0], QStringLiteral("Save Changes to XK7T12.K3?"));
+  EXPECT_TRUE(messages[1].startsWith(QStringLiteral("The Moves file"))) << messages[1].toStdString();
+  settle();
+  EXPECT_EQ(window.workArea()->subWindowList().size(), 1);
+  EXPECT_TRUE(frame->session().doc().modified);
 }
 
 TEST_F(MainWindowTest, ExitClosesEveryWindowOfAnUnchangedTurn) {
