@@ -73,6 +73,20 @@ TEST(ModifiedSkill, TreasuresAndDiscoveriesAddLevelsUpToTheCap) {
   EXPECT_EQ(modifiedSkill(*doc, 1, 3), 0);
 }
 
+TEST(TreasureBonusCount, CountsOnlyTheGamesTreasuresAndNoneForNoOne) {
+  auto doc = smallMap();
+  doc->treasureCount() = 3;
+  for (int t = 0; t < 5; ++t) {
+    doc->treasureHolder[t] = 254;
+    doc->treasureType[t] = 3;
+  }
+  doc->treasureHolder[4] = 1;  // beyond the game's treasures
+  const TreasureBonus none = treasureBonusCount(*doc, 254, 0, 92);
+  EXPECT_EQ(none.count, 0);
+  EXPECT_EQ(none.last, -1);
+  EXPECT_EQ(treasureBonusCount(*doc, 1, 3, 3).count, 0);
+}
+
 TEST(ModifiedSkill, DiscoveriesOfSkillsTenAndUpAndStatusFive) {
   auto doc = smallMap();
   doc->dueYear() = 1993;
@@ -126,6 +140,27 @@ TEST(CompareArmies, OrdersByPlaceCommanderKindRankAndType) {
   EXPECT_EQ(compareArmies(*doc, 3, 0), -1);
   set(4, 1, 1, 5, 2, 0);
   EXPECT_EQ(compareArmies(*doc, 0, 4), 0);
+}
+
+TEST(CompareOtherCharacters, StatusDescendingThenKingdomAscending) {
+  auto doc = smallMap();
+  struct Case {
+    int statusA, kingdomA, statusB, kingdomB, order;
+  };
+  const Case cases[] = {
+      {7, 2, 4, 1, -1},  // the higher status first, whatever the kingdoms
+      {4, 1, 7, 2, 1},
+      {7, 1, 7, 2, -1},
+      {7, 9, 7, 2, 1},  // 9 is no kingdom of the game: 255, after kingdom 2
+      {7, 2, 7, 2, 0},
+  };
+  for (const Case& c : cases) {
+    doc->charStatus[10] = static_cast<int16_t>(c.statusA);
+    doc->charKingdom[10] = static_cast<uint8_t>(c.kingdomA);
+    doc->charStatus[11] = static_cast<int16_t>(c.statusB);
+    doc->charKingdom[11] = static_cast<uint8_t>(c.kingdomB);
+    EXPECT_EQ(compareOtherCharacters(*doc, 10, 11), c.order) << c.statusA << "/" << c.kingdomA;
+  }
 }
 
 }  // namespace
