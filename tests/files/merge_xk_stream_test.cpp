@@ -21,14 +21,19 @@ constexpr int kAlly = 5;
 // The player's turn (kingdom 3) and an ally's file of the same game and turn (kingdom 5), built so that every
 // merge rule has something to decide.
 struct MergeCase {
-  std::unique_ptr<CVordaDoc> own = test::makeTurnSource(5);
-  std::unique_ptr<CVordaDoc> allySource = test::makeTurnSource(5);
+  explicit MergeCase(int sizeClass = 5)
+      : own(test::makeTurnSource(sizeClass)), allySource(test::makeTurnSource(sizeClass)) {
+    setUp();
+  }
+
+  std::unique_ptr<CVordaDoc> own;
+  std::unique_ptr<CVordaDoc> allySource;
   XkContent ownContent{*own};
   XkContent allyContent{*allySource};
   std::unique_ptr<CVordaDoc> doc = std::make_unique<CVordaDoc>();
   RecordingHost host;
 
-  MergeCase() {
+  void setUp() {
     own->armyCount() = 8;
     allySource->armyCount() = 12;
     allySource->playerKingdom = kAlly;
@@ -285,28 +290,36 @@ TEST(MergeXkStream, ARealArmyAtTheFirstProvinceIsNotListedTwice) {
   EXPECT_EQ(std::count(m.doc->armyList.begin(), end, 2), 1);
 }
 
+// A small game's file has narrower order details, king tables and kingdom values; the sections after them must
+// stay in step.
 TEST(MergeXkStream, TreasuresFeaturesDiscoveriesAndKingdomValues) {
-  MergeCase m;
-  m.readOwn();
-  ASSERT_TRUE(m.merge());
-  const CVordaDoc& d = *m.doc;
-  // A held treasure keeps its holder and name; one nobody held takes the ally's and is listed.
-  EXPECT_EQ(d.treasureHolder[4], 40);
-  EXPECT_EQ(slotText(d.treasureTypeName[3]), "Bow");
-  EXPECT_EQ(d.treasureHolder[6], 60);
-  EXPECT_EQ(d.treasureValue[6], 30);
-  EXPECT_EQ(slotText(d.treasureTypeName[75]), "Gold Crown");
-  EXPECT_EQ(std::vector<uint8_t>(d.heldTreasures.begin(), d.heldTreasures.begin() + d.heldTreasureCount),
-            (std::vector<uint8_t>{4, 6}));
-  EXPECT_EQ(std::vector<uint8_t>(d.knownFeatures.begin(), d.knownFeatures.begin() + d.knownFeatureCount),
-            (std::vector<uint8_t>{3, 7}));
-  EXPECT_EQ(d.featureType[3], 5);
-  EXPECT_EQ(slotText(d.discoveryName[10]), "Telescope");
-  EXPECT_EQ(d.discoveryKnownBy[10], 1u << kAlly);
-  EXPECT_EQ(d.kingVote[kAlly], 7);
-  EXPECT_EQ(d.kingdomLong1[kAlly], 123456);
-  EXPECT_EQ(d.kingdomByte1[kAlly], 9);
-  EXPECT_EQ(d.treatMask[kAlly], 0u);
+  const std::pair<int, int32_t> sizeClasses[] = {{5, 123456}, {3, 123456 & 0xFFFF}};
+  for (const auto& [sizeClass, long1] : sizeClasses) {
+    SCOPED_TRACE(sizeClass);
+    MergeCase m(sizeClass);
+    m.readOwn();
+    ASSERT_TRUE(m.merge());
+    const CVordaDoc& d = *m.doc;
+    EXPECT_TRUE(m.host.messages.empty());
+    EXPECT_EQ(d.charSkill[60][2], 4);
+    // A held treasure keeps its holder and name; one nobody held takes the ally's and is listed.
+    EXPECT_EQ(d.treasureHolder[4], 40);
+    EXPECT_EQ(slotText(d.treasureTypeName[3]), "Bow");
+    EXPECT_EQ(d.treasureHolder[6], 60);
+    EXPECT_EQ(d.treasureValue[6], 30);
+    EXPECT_EQ(slotText(d.treasureTypeName[75]), "Gold Crown");
+    EXPECT_EQ(std::vector<uint8_t>(d.heldTreasures.begin(), d.heldTreasures.begin() + d.heldTreasureCount),
+              (std::vector<uint8_t>{4, 6}));
+    EXPECT_EQ(std::vector<uint8_t>(d.knownFeatures.begin(), d.knownFeatures.begin() + d.knownFeatureCount),
+              (std::vector<uint8_t>{3, 7}));
+    EXPECT_EQ(d.featureType[3], 5);
+    EXPECT_EQ(slotText(d.discoveryName[10]), "Telescope");
+    EXPECT_EQ(d.discoveryKnownBy[10], 1u << kAlly);
+    EXPECT_EQ(d.kingVote[kAlly], 7);
+    EXPECT_EQ(d.kingdomLong1[kAlly], long1);
+    EXPECT_EQ(d.kingdomByte1[kAlly], 9);
+    EXPECT_EQ(d.treatMask[kAlly], 0u);
+  }
 }
 
 TEST(MergeXkStream, HirePricesFillOnlyTheUnknownOnes) {
