@@ -187,6 +187,30 @@ TEST_F(MergeCommands, BatchMergeProposesTheOthersKingsUpTo31AndTheAuxFile) {
   EXPECT_EQ(rebuilds, 1);
 }
 
+TEST_F(MergeCommands, BatchMergePassesOverAKingThatAnEarlierFileBroughtIn) {
+  // The file named for king 5 holds kingdom 9's turn; king 9's own file, of another game, would be refused.
+  write("XK42T5.K5", kingdomTurn(9));
+  std::vector<uint8_t> nine = kingdomTurn(9);
+  nine[5 + 42] = 43;
+  write("XK42T5.K9", nine);
+  batch();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_TRUE(host.messages[0].text.ends_with("\r\n\r\nXK42T5.K5 XK42T5.K9 ")) << host.messages[0].text;
+  EXPECT_EQ(mergedCharacters(*doc), (std::vector<uint8_t>{kPlayer, 43, 9, 49}));
+}
+
+TEST_F(MergeCommands, BatchMergeCaptionsAPrematureEndWithTheUpperCasePath) {
+  std::vector<uint8_t> cut = kingdomTurn(5);
+  cut.resize(900);
+  write("xk42t5.k5", cut);
+  batch();
+  ASSERT_EQ(host.messages.size(), 2u);
+  EXPECT_EQ(host.messages[1].text, kMergePrematureEndMessage);
+  std::string upper = (dir / "XK42T5.K5").string();
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  EXPECT_EQ(host.messages[1].caption, upper);
+}
+
 TEST_F(MergeCommands, CancellingTheBatchMergeMergesNothing) {
   write("XK42T5.K5", kingdomTurn(5));
   host.answers.push_back(MessageAnswer::Cancel);
