@@ -9,6 +9,7 @@
 #include "files/aux_file_reader.h"
 #include "files/aux_file_writer.h"
 #include "support/recording_host.h"
+#include "support/temp_dir.h"
 
 namespace vorda {
 namespace {
@@ -216,16 +217,12 @@ TEST(AuxFile, SavingAndReadingBackTwiceGivesTheSameDocument) {
 class AuxFileOnDisk : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("vorda-aux-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
     doc->pathName = (dir / "XK7T12.K3").string();
     setProvince(*doc, 1, 1, "Camelot", 3, 0, 5, 4, {1, 15});
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-
-  std::filesystem::path dir;
+  // A folder of its own: the same test may run at the same time in another build.
+  test::TempDir temp;
+  std::filesystem::path dir = temp.dir();
   std::unique_ptr<CVordaDoc> doc = makeMap();
   RecordingHost host;
 };

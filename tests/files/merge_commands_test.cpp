@@ -11,6 +11,7 @@
 #include "files/merge_xk_stream.h"
 #include "files/turn_reader.h"
 #include "support/recording_host.h"
+#include "support/temp_dir.h"
 #include "support/xk_writer.h"
 
 namespace vorda {
@@ -51,20 +52,13 @@ struct CountingObserver : DocumentObserver {
 class MergeCommands : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("vorda-merge-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
     const std::vector<uint8_t> own = kingdomTurn(kPlayer);
     write("XK42T5.K3", own);
     ASSERT_TRUE(readTurnBytes(*doc, own, host));
     doc->pathName = opened();
     doc->addObserver(&observer);
   }
-  void TearDown() override {
-    doc->removeObserver(&observer);
-    std::filesystem::remove_all(dir);
-  }
+  void TearDown() override { doc->removeObserver(&observer); }
 
   void write(const std::string& name, const std::vector<uint8_t>& bytes) {
     std::ofstream out(dir / name, std::ios::binary);
@@ -78,7 +72,9 @@ class MergeCommands : public ::testing::Test {
     batchMerge(*doc, opened(), host, [this](CVordaDoc&) { ++rebuilds; });
   }
 
-  std::filesystem::path dir;
+  // A folder of its own: the same test may run at the same time in another build.
+  test::TempDir temp;
+  std::filesystem::path dir = temp.dir();
   std::unique_ptr<CVordaDoc> doc = std::make_unique<CVordaDoc>();
   RecordingHost host;
   CountingObserver observer;
