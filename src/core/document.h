@@ -27,6 +27,9 @@ inline constexpr int kSkillCount = 15;
 inline constexpr int kHeraldryRecordSize = 190;
 inline constexpr int kHeraldryMottoOffset = 129;
 
+// A character number that names no character.
+inline constexpr int16_t kNoCharacter = 254;
+
 using Name16 = std::array<char, 16>;
 using Name31 = std::array<char, 31>;
 using Name41 = std::array<char, 41>;

@@ -6,10 +6,11 @@
 #include <array>
 #include <cstdint>
 
+#include "core/document.h"
+
 namespace vorda {
 
 inline constexpr int kRouteCapacity = 6;
-inline constexpr int16_t kNoCharacter = 254;
 
 struct MapView {
   // Columns drawn: from drawFirstCol, as many as the range holds (it may wrap east-west); rows: end exclusive.

@@ -2,11 +2,10 @@
 // The map views of one document, as the look-ups and text views see them: they can be asked to bring a province
 // into view. The desktop program implements this over every map view of the document; vorda-cli has none.
 
+#include "core/document.h"
 #include "core/order_record.h"
 
 namespace vorda {
-
-inline constexpr int kNoCharacter = 254;
 
 class MapViews {
  public:
