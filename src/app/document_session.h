@@ -1,8 +1,7 @@
 #pragma once
 // One open turn: the document, the windows that show it and its map views. It owns the document; the windows hold
 // references to the session and tell it when they open and close. Look-ups and text views reach the map views
-// through it. (The engine's MapViews interface is implemented beside it, in its source, because the engine's map
-// headers and look-up headers cannot meet in one source file.)
+// through it; the engine's MapViews interface is implemented in its source.
 
 #include <QString>
 #include <memory>
