@@ -404,5 +404,106 @@ TEST_F(Simulation, SameSeedGivesTheSameText) {
   EXPECT_NE(run(1000, 4243)->text, first);
 }
 
+// Small battles whose printed figures turn on one rounding point of the model (single-precision constants,
+// extended-precision sums and comparisons) or on the 0..999 draw still made at a position where both sides are 0.
+// Each figure was checked against a separate, literal implementation of the model.
+TEST_F(Simulation, EachRoundingPointAndDrawShowsInTheText) {
+  struct Case {
+    const char* name;
+    uint16_t seed;
+    std::function<void(CBattleSetup&, BattleArmyList&, BattleArmyList&)> build;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"two thirds is single precision", 14280,
+       [](CBattleSetup& s, BattleArmyList& a, BattleArmyList& d) {
+         s.terrain = kJungle;
+         s.frontMin = 2;
+         s.frontMax = 4;
+         a.append(army(kHuman, kHvyCav, 5));
+         d.append(army(kHuman, kWeres, 1));
+       },
+       "victory: 63%  (1.70 to 1 odds)"},
+      {"1.15 is single precision", 61746,
+       [](CBattleSetup& s, BattleArmyList& a, BattleArmyList& d) {
+         s.terrain = kForest;
+         s.frontMin = 1;
+         s.frontMax = 2;
+         s.attacker.phantasmChance = 100;
+         s.attacker.spellLevel = 8;
+         a.append(army(kHuman, kChariots, 8));
+         a.append(army(kHuman, kCamels, 8));
+         d.append(army(kHuman, kNoArmyType, 3));
+       },
+       "victory: 99%  (99.00 to 1 odds)"},
+      {"a position is judged in extended precision", 59808,
+       [](CBattleSetup& s, BattleArmyList& a, BattleArmyList& d) {
+         s.terrain = kSea;
+         s.frontMin = 3;
+         s.frontMax = 4;
+         a.append(army(kHuman, kDragons, 2));
+         a.append(army(kHuman, kLtCav, 7));
+         a.append(army(kHuman, kDragons, 2));
+         d.append(army(kHuman, kNoArmyType, 7));
+       },
+       "victory: 100%  (100.00 to 1 odds)"},
+      {"Str is truncated in extended precision", 24908,
+       [](CBattleSetup& s, BattleArmyList& a, BattleArmyList& d) {
+         s.terrain = kMountain;
+         s.frontMin = 1;
+         s.frontMax = 3;
+         a.append(army(kHuman, kCamels, 1));
+         a.append(army(kHuman, kWeres, 3));
+         d.append(army(kHuman, kTrolls, 2));
+         d.append(army(kHuman, kElephants, 7));
+         d.append(army(kHuman, kWeres, 2));
+       },
+       "Average Weres Str=8.29; "},
+      {"the strength sum adds the extended-precision strength", 54754,
+       [](CBattleSetup& s, BattleArmyList& a, BattleArmyList& d) {
+         s.terrain = kMountain;
+         s.frontMin = 6;
+         s.frontMax = 6;
+         s.duelChance = 20;
+         s.attackerDuelVictory = 62;
+         s.attacker.oratory = 76;
+         s.attacker.phantasmChance = 53;
+         s.attacker.spellLevel = 5;
+         s.attacker.tana = 7;
+         a.append(army(kHuman, kFleet, 3));
+         a.append(army(kHuman, kHvyCav, 3));
+         a.append(army(kHuman, kPhalanx, 5, 3));
+         a.append(army(kHuman, kDragons, 6));
+         a.append(army(kHuman, kWeres, 3));
+         d.append(army(kMerman, kFleet, 4));
+       },
+       "Elite Phalanx (3% fanatical) Str=55.50; "},
+      {"a position where both sides are 0 still draws", 17903,
+       [](CBattleSetup& s, BattleArmyList& a, BattleArmyList& d) {
+         s.terrain = kDesert;
+         s.frontMin = 2;
+         s.frontMax = 3;
+         a.append(army(kHuman, kCamels, 4));
+         a.append(army(kHuman, kWargs, 0));
+         d.append(army(kHuman, kChariots, 8));
+         d.append(army(kHuman, kDragons, 0));
+       },
+       "victory: 17%  (0.20 to 1 odds)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setup = CBattleSetup();
+    setup.attacker.alignment = kSimNeutral;
+    setup.defender.alignment = kSimNeutral;
+    setup.attacker.leaderRace = kNoRace;
+    setup.defender.leaderRace = kNoRace;
+    attackers.clear();
+    defenders.clear();
+    c.build(setup, attackers, defenders);
+    const std::optional<BattleOutcome> outcome = run(kDefaultTrials, c.seed);
+    ASSERT_TRUE(outcome);
+    EXPECT_NE(outcome->text.find(c.expected), std::string::npos) << outcome->text;
+  }
+}
 }  // namespace
 }  // namespace vorda
