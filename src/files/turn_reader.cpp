@@ -1,7 +1,7 @@
 #include "files/turn_reader.h"
 
 #include <algorithm>
-#include <iterator>
+#include <array>
 #include <vector>
 
 #include "core/cformat.h"
@@ -491,7 +491,13 @@ bool readTurnBytes(CVordaDoc& doc, std::span<const uint8_t> bytes, Host& host) {
 }
 
 bool readTurnFile(CVordaDoc& doc, std::istream& stream, Host& host) {
-  const std::vector<char> bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+  // No turn file comes near this size; a device or pipe chosen by mistake must not read forever.
+  std::vector<char> bytes;
+  std::array<char, 65536> chunk;
+  while (bytes.size() < kMaxTurnFileBytes && stream.read(chunk.data(), chunk.size()).gcount() > 0) {
+    bytes.insert(bytes.end(), chunk.data(), chunk.data() + stream.gcount());
+  }
+  if (bytes.size() > kMaxTurnFileBytes) bytes.resize(kMaxTurnFileBytes);
   return readTurnBytes(doc, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), host);
 }
 

@@ -17,6 +17,9 @@ inline constexpr const char* kPrematureEndMessage =
 inline constexpr const char* kDamagedHeaderMessage =
     "Problem Reading XK File\r\nThe file's header is damaged; it cannot be read";
 
+// The most of a stream the reader takes: every real turn file is far smaller.
+inline constexpr size_t kMaxTurnFileBytes = size_t{16} << 20;
+
 // True when the document holds a usable turn; false when the file was refused.
 bool readTurnFile(CVordaDoc& doc, std::istream& stream, Host& host);
 bool readTurnBytes(CVordaDoc& doc, std::span<const uint8_t> bytes, Host& host);

@@ -500,6 +500,27 @@ TEST(ReadTurnFile, AnOverdrawnAccountIsReportedFromVersionSeventeen) {
   }
 }
 
+// A stream of zeros that never ends, as a device chosen by mistake gives.
+class EndlessZeros : public std::streambuf {
+ protected:
+  int_type underflow() override {
+    setg(zeros_, zeros_, zeros_ + sizeof(zeros_));
+    return 0;
+  }
+
+ private:
+  char zeros_[4096] = {};
+};
+
+TEST(ReadTurnFile, AnEndlessStreamIsReadOnlyAsFarAsATurnFileCanReach) {
+  EndlessZeros zeros;
+  std::istream in(&zeros);
+  CVordaDoc doc;
+  RecordingHost host;
+  EXPECT_FALSE(readTurnFile(doc, in, host));
+  EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"First, decode the data file!"});
+}
+
 TEST(ReadTurnFile, ReadsFromAStream) {
   auto src = test::makeTurnSource(5);
   const XkFile file = test::writeXk(XkContent(*src));
