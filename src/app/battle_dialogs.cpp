@@ -335,9 +335,25 @@ void AttackSimulatorDialog::changeOptions(Side side) {
   showModel();
 }
 
+namespace {
+
+// The battle files' dialogs; file name patterns tell letter case apart here, so both spellings are offered.
+QString askBattleFile(QWidget* parent, QFileDialog::AcceptMode mode) {
+  const bool saving = mode == QFileDialog::AcceptSave;
+  QFileDialog dialog(parent, saving ? QStringLiteral("Save Battle File") : QStringLiteral("Load Battle File"));
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setNameFilters({QStringLiteral("Battle Simulations (*.war *.WAR)"), QStringLiteral("All Files (*)")});
+  dialog.setDefaultSuffix(QStringLiteral("war"));
+  if (saving) dialog.selectFile(QStringLiteral("filename.war"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front();
+}
+
+}  // namespace
+
 void AttackSimulatorDialog::load() {
-  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Load Battle"), QString(),
-                                                    QStringLiteral("Battle Files (*.war *.WAR);;All Files (*)"));
+  const QString path = askBattleFile(this, QFileDialog::AcceptOpen);
   if (path.isEmpty()) return;
   model_.load(path.toStdString());
   showModel();
@@ -345,8 +361,7 @@ void AttackSimulatorDialog::load() {
 
 void AttackSimulatorDialog::save() {
   readControls();
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Battle"), QString(),
-                                                    QStringLiteral("Battle Files (*.war *.WAR);;All Files (*)"));
+  const QString path = askBattleFile(this, QFileDialog::AcceptSave);
   if (!path.isEmpty()) model_.save(path.toStdString());
 }
 
