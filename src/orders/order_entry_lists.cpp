@@ -61,9 +61,10 @@ EntryList charactersWhere(const CVordaDoc& doc, Keep keep) {
 template <typename Keep>
 EntryList heldItemsWhere(const CVordaDoc& doc, Keep keep) {
   EntryList list;
-  for (int i = 0; i < doc.heldTreasureCount; ++i) {
+  const int count = std::min<int>(doc.heldTreasureCount, kTreasureSlots);
+  for (int i = 0; i < count; ++i) {
     const int t = doc.heldTreasures[i];
-    if (keep(t)) list.push_back({itemEntryText(doc, t), static_cast<int16_t>(t)});
+    if (t < kTreasureSlots && keep(t)) list.push_back({itemEntryText(doc, t), static_cast<int16_t>(t)});
   }
   return list;
 }
@@ -218,9 +219,10 @@ EntryList allCharacters(const CVordaDoc& doc) {
 EntryList featuresHere(const CVordaDoc& doc, MapPosition at) {
   EntryList list;
   if (!inGrid(at)) return list;
-  for (int i = 0; i < doc.knownFeatureCount; ++i) {
+  const int count = std::min<int>(doc.knownFeatureCount, kFeatureSlots);
+  for (int i = 0; i < count; ++i) {
     const int f = doc.knownFeatures[i];
-    if (doc.featureCol[f] == at.col && doc.featureRow[f] == at.row) {
+    if (f < kFeatureSlots && doc.featureCol[f] == at.col && doc.featureRow[f] == at.row) {
       list.push_back({featureEntryText(doc, f), static_cast<int16_t>(f)});
     }
   }

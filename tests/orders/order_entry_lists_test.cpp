@@ -182,6 +182,25 @@ TEST(FeatureAndItemLists, ShowNumberAndName) {
   EXPECT_EQ(valuesOf(allHeldItems(*doc)), (std::vector<int>{12, 3, 120}));
 }
 
+// The derived lists are the document's: a count past its table or a number outside the feature or treasure
+// table lists nothing for that entry.
+TEST(FeatureAndItemLists, PassOverNumbersAndCountsOutsideTheirTables) {
+  auto doc = makeOrdersDoc();
+  doc->knownFeatureCount = 255;
+  doc->knownFeatures.fill(4);
+  doc->knownFeatures[0] = 240;
+  doc->featureCol[4] = 4;
+  doc->featureRow[4] = 4;
+  EXPECT_EQ(valuesOf(featuresHere(*doc, {4, 4})), std::vector<int>(kFeatureSlots - 1, 4));
+
+  doc->heldTreasureCount = 255;
+  doc->heldTreasures.fill(12);
+  doc->heldTreasures[0] = 252;
+  doc->treasureHolder[12] = static_cast<int16_t>(kFixtureLord);
+  EXPECT_EQ(valuesOf(characterItems(*doc, kFixtureLord)), std::vector<int>(kTreasureSlots - 1, 12));
+  EXPECT_EQ(allHeldItems(*doc).size(), static_cast<std::size_t>(kTreasureSlots - 1));
+}
+
 TEST(FixedLists, SkillsSpellsAndArmyTypes) {
   const EntryList skills = skillEntries();
   ASSERT_EQ(skills.size(), 15u);
