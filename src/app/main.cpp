@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <QStringList>
+#include <clocale>
 
 #include "app/app_data.h"
 #include "app/main_window.h"
@@ -30,6 +31,9 @@ void setDialogColours() {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // Qt takes the user's locale for everything; the game's texts and files are written with the C library's
+  // formats ("%4.2f", "%f") and must keep the decimal point whatever the user's language.
+  std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName(QStringLiteral("Vorda"));
   QApplication::setOrganizationName(QStringLiteral("Vorda"));
   setDialogColours();

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
+#include <clocale>
 #include <cstdlib>
 
 #include "app/qpainter_canvas.h"
@@ -46,6 +47,7 @@ bool renderMap(CVordaDoc& doc, const MapOptions& options, CliState& state) {
   char name[] = "vorda-cli";
   char* argv[] = {name, nullptr};
   QGuiApplication app(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");  // Qt took the user's locale; the map's texts keep the C formats
 
   MapView view;
   computeMapExtent(view, doc);
