@@ -25,7 +25,7 @@ namespace {
 
 QListWidget* kingListWidget(QDialog& dialog, const std::vector<KingLine>& lines) {
   auto* list = new QListWidget(&dialog);
-  list->setFont(textViewFont(16));
+  list->setFont(textViewFont(14));  // king lists: Courier New, 14 units high
   for (const KingLine& line : lines) list->addItem(fromLatin1(line.text));
   list->setMinimumSize(420, 260);
   return list;
