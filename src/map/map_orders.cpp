@@ -12,6 +12,7 @@ enum Order : int16_t {
   kMove = 0,
   kExplore = 1,
   kSearch = 2,
+  kRecruit = 3,
   kDisband = 4,
   kHire = 5,
   kFire = 6,
@@ -232,6 +233,12 @@ bool runMapCommand(CVordaDoc& doc, const MapOrderTarget& target, int command, Ma
     return true;
   }
   return runSpell(run, command) || runOther(run, command);
+}
+
+void runRaceLineDrop(CVordaDoc& doc, const MapOrderTarget& target, MapOrderDialogs& dialogs, Host& host) {
+  if (target.record == nullptr || target.character < 0 || target.character >= kCharacterSlots) return;
+  CommandRun run(doc, target, dialogs, host);
+  run.dialog(kRecruit, static_cast<int16_t>(target.character), 0);
 }
 
 bool canRepeatAction(const CharacterOrders& record) {

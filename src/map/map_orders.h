@@ -86,6 +86,10 @@ class MapOrderDialogs {
 // Action has its own call below).
 bool runMapCommand(CVordaDoc& doc, const MapOrderTarget& target, int command, MapOrderDialogs& dialogs, Host& host);
 
+// A drop on the race and army-types line of the province the drag started from: the order entry dialog preset to a
+// recruitment for the dragged leader himself.
+void runRaceLineDrop(CVordaDoc& doc, const MapOrderTarget& target, MapOrderDialogs& dialogs, Host& host);
+
 // Repeat Action: the record's first phase without an order receives a copy of the phase before it, when that
 // is one of EX, CA, US, PR, SP, DE and TR. canRepeatAction is the command's enabling.
 bool canRepeatAction(const CharacterOrders& record);

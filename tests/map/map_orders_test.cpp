@@ -148,6 +148,14 @@ TEST_F(MapCommands, CommandsThatOpenTheOrderDialog) {
   EXPECT_FALSE(doc->modified);
 }
 
+// A drop on the race and army-types line of the drag's own province recruits there for the leader himself.
+TEST_F(MapCommands, RaceLineDropOpensTheRecruitDialogForTheLeader) {
+  runRaceLineDrop(*doc, target, dialogs, host);
+  EXPECT_EQ(dialogs.calls, std::vector<std::string>{"dialog 12 phase 1: 3 12 0"});
+  EXPECT_EQ(phaseOrder(1), (Order{19, 0, 0}));
+  EXPECT_TRUE(views.hints.empty());
+}
+
 TEST_F(MapCommands, ResurrectionAndCharmBringALeaderIntoPlayExceptInTheLastPhase) {
   EXPECT_TRUE(run(kCmdCharm));
   EXPECT_EQ(phaseOrder(1), (Order{9, 12, 70}));
