@@ -1,5 +1,6 @@
 // Fuzzes the XK turn reader, and the merge of the same bytes as an ally's file into a fixed turn: no file may make
-// either read or write outside a table.
+// either read or write outside a table. Whatever a file leaves in the document, the report, the orders summary
+// and the order checks built from it must stay inside their tables too.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -7,6 +8,9 @@
 
 #include "files/merge_xk_stream.h"
 #include "files/turn_reader.h"
+#include "orders/orders_summary.h"
+#include "reports/character_report.h"
+#include "reports/order_check_command.h"
 #include "silent_host.h"
 #include "support/xk_writer.h"
 
@@ -44,12 +48,19 @@ void mergeIntoFixedTurn(std::span<const uint8_t> input, vorda::Host& host) {
   vorda::mergeXkBytes(*doc, input, "ally", host);
 }
 
+void buildEverythingFrom(vorda::CVordaDoc& doc) {
+  vorda::buildCharacterReport(doc, vorda::ReportFlags{});
+  vorda::rebuildSummary(doc);
+  const std::string check = vorda::actionErrorsText(doc);
+  (void)check;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vorda::fuzz::SilentHost host;
   auto doc = std::make_unique<vorda::CVordaDoc>();
-  vorda::readTurnBytes(*doc, std::span(data, size), host);
+  if (vorda::readTurnBytes(*doc, std::span(data, size), host)) buildEverythingFrom(*doc);
   mergeIntoFixedTurn(std::span(data, size), host);
   return 0;
 }
