@@ -1,7 +1,7 @@
 #include "orders/order_entry_layout.h"
 
 #include "core/cformat.h"
-#include "core/document_queries.h"
+#include "orders/order_entry_lists.h"
 #include "orders/order_operations.h"
 
 namespace vorda {
@@ -29,7 +29,7 @@ constexpr std::array<const char*, 18> kActionLabels = {"MO  Move",
 
 std::string provinceHelper(const CVordaDoc& doc, const char* format, int16_t target) {
   const MapPosition p = decodeProvince(doc, target);
-  return cformat(format, p.col + 1, p.row + 1, provinceDisplayName(doc, p.col, p.row).c_str());
+  return cformat(format, p.col + 1, p.row + 1, provinceNameText(doc, p.col, p.row).c_str());
 }
 
 constexpr int kPlanGroups = kGroupMainList | kGroupListBox | kGroupAddDel;

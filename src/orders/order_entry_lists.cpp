@@ -49,6 +49,10 @@ void addRow(const CVordaDoc& doc, EntryList& list, MapPosition at, int row, int 
 
 std::string named(int number, const char* name) { return cformat("%-3d %s", number, name); }
 
+std::string ownProvinceEntryText(const CVordaDoc& doc, int col, int row) {
+  return cformat("%02d%02d %s", col + 1, row + 1, provinceDisplayName(doc, col, row).c_str());
+}
+
 template <typename Keep>
 EntryList charactersWhere(const CVordaDoc& doc, Keep keep) {
   EntryList list;
@@ -116,14 +120,25 @@ std::string itemEntryText(const CVordaDoc& doc, int t) {
   return named(t, type >= 0 && type < kTreasureTypes ? slotText(doc.treasureTypeName[type]).c_str() : "");
 }
 
+std::string provinceNameText(const CVordaDoc& doc, int col, int row) {
+  if (!inGrid({col, row})) return "?Unknown?";
+  return slotText(doc.provinceName[col][row]);
+}
+
 std::string provinceEntryText(const CVordaDoc& doc, int col, int row) {
-  return cformat("%02d%02d %s", col + 1, row + 1, provinceDisplayName(doc, col, row).c_str());
+  return cformat("%02d%02d %s", col + 1, row + 1, provinceNameText(doc, col, row).c_str());
 }
 
 std::string provinceCodeEntryText(const CVordaDoc& doc, int code) {
   const MapPosition p = decodeProvince(doc, code);
   if (code < 0 || !inGrid(p)) return {};
   return provinceEntryText(doc, p.col, p.row);
+}
+
+std::string provinceCodeDisplayEntryText(const CVordaDoc& doc, int code) {
+  const MapPosition p = decodeProvince(doc, code);
+  if (code < 0 || !inGrid(p)) return {};
+  return ownProvinceEntryText(doc, p.col, p.row);
 }
 
 std::string leaderEntryText(const CVordaDoc& doc, int k) {
@@ -162,7 +177,7 @@ EntryList ownProvinces(const CVordaDoc& doc) {
   for (int c = 0; c <= doc.maxCol() && c < kColumns; ++c) {
     for (int r = 0; r <= doc.maxRow() && r < kRows; ++r) {
       if (doc.provinceOwner[c][r] == static_cast<uint8_t>(doc.playerKingdom)) {
-        list.push_back({provinceEntryText(doc, c, r), static_cast<int16_t>(c * doc.provinceCodeBase + r)});
+        list.push_back({ownProvinceEntryText(doc, c, r), static_cast<int16_t>(c * doc.provinceCodeBase + r)});
       }
     }
   }

@@ -34,13 +34,17 @@ inline constexpr int16_t kGarrisonCommander = 255;
 inline constexpr int16_t kAllArmies = 255;
 
 // The texts of the entries: "%-3d %s" with a character's, feature's or item's number and name; "%02d%02d %s" with
-// a province's number and display name.
+// a province's number and name as the turn file gives it (only the Bless list shows the display name).
 std::string characterEntryText(const CVordaDoc& doc, int k);
 std::string featureEntryText(const CVordaDoc& doc, int f);
 std::string itemEntryText(const CVordaDoc& doc, int t);
 std::string provinceEntryText(const CVordaDoc& doc, int col, int row);
 // The province of an order's province code; empty for a code that names no province of the grid.
 std::string provinceCodeEntryText(const CVordaDoc& doc, int code);
+// The same with the province's display name, as the Bless list shows it.
+std::string provinceCodeDisplayEntryText(const CVordaDoc& doc, int code);
+// A province's name as the turn file gives it; "?Unknown?" outside the grid.
+std::string provinceNameText(const CVordaDoc& doc, int col, int row);
 // "GC  Garr. Cmdr" for the garrison commander, else the character's entry.
 std::string leaderEntryText(const CVordaDoc& doc, int k);
 // "%d%s %s": the army's number with its English ordinal suffix and its type's short name; "ALL" for kAllArmies.

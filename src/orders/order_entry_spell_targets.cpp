@@ -116,7 +116,8 @@ EntryList spellTargetEntries(const CVordaDoc& doc, int spell, MapPosition at, in
 std::string spellTargetText(const CVordaDoc& doc, int spell, int16_t target) {
   switch (spellTarget(spell).kind) {
     case SpellTargetKind::Province:
-      return provinceCodeEntryText(doc, target);
+      return spellTarget(spell).list == SpellTargetList::OwnProvinces ? provinceCodeDisplayEntryText(doc, target)
+                                                                      : provinceCodeEntryText(doc, target);
     case SpellTargetKind::Character:
       return target < 0 ? std::string() : characterEntryText(doc, target);
     case SpellTargetKind::Item:

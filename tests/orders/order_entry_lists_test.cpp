@@ -88,14 +88,20 @@ TEST(ProvincesWithinTwo, WrapColumnsAndLeaveOutRowsOffTheMap) {
                                       "0103", "0203", "0303", "1004", "0104", "0204"}));
 }
 
-TEST(ProvinceLists, ShowTheNumberAndTheDisplayNameAndCarryTheProvinceCode) {
+// The neighbour lists show a province's name as the turn file gives it; only the Bless list shows the display
+// name, which turns "Mare Nostrum" into "Nostrum Sea".
+TEST(ProvinceLists, ShowTheNumberAndTheProvinceNameAndCarryTheProvinceCode) {
   auto doc = makeOrdersDoc();
   setSlotText(doc->provinceName[3][4], "Mare Nostrum");
   doc->provinceTerrain[3][4] = 5;
+  doc->provinceOwner[3][4] = kFixtureKing;
   const EntryList ring = neighbourProvinces(*doc, {4, 4});
   ASSERT_EQ(ring.size(), 7u);
-  EXPECT_EQ(ring[2].text, "0405 Nostrum Sea");
+  EXPECT_EQ(ring[2].text, "0405 Mare Nostrum");
   EXPECT_EQ(ring[2].value, 3 * 20 + 4);
+  EXPECT_EQ(provincesWithinTwo(*doc, {4, 4})[8].text, "0405 Mare Nostrum");
+  EXPECT_EQ(provinceCodeEntryText(*doc, 3 * 20 + 4), "0405 Mare Nostrum");
+  EXPECT_EQ(textsOf(ownProvinces(*doc)), std::vector<std::string>{"0405 Nostrum Sea"});
 }
 
 TEST(OwnProvinces, ListThePlayersProvincesColumnByColumn) {

@@ -203,12 +203,13 @@ TEST_F(OrderEntry, EachActionFillsItsListsFromWhereTheCharacterStands) {
 }
 
 TEST_F(OrderEntry, ExploreAndSpyNameTheirProvinceInTheHelperText) {
-  setSlotText(doc->provinceName[4][4], "Dunmere");
+  setSlotText(doc->provinceName[4][4], "Mare Dunmere");
+  doc->provinceTerrain[4][4] = 5;  // the helper shows the name itself, not the display name "Dunmere Sea"
   auto model = open(0);
   model->typeActionText("ex");
-  EXPECT_EQ(model->helperText(), "Exploring 0505 (Dunmere)");
+  EXPECT_EQ(model->helperText(), "Exploring 0505 (Mare Dunmere)");
   model->typeActionText("SP");
-  EXPECT_EQ(model->helperText(), "Spying on 0505 (Dunmere)");
+  EXPECT_EQ(model->helperText(), "Spying on 0505 (Mare Dunmere)");
   EXPECT_EQ(model->actionCombo().entries[*model->actionCombo().selected], "SP  Spy Province");
 }
 
@@ -346,6 +347,23 @@ TEST_F(OrderEntry, ASpellShowsItsPromptAndTargetList) {
   model->chooseTerrain(4);
   EXPECT_EQ(model->extra(), 4);
   EXPECT_EQ(model->terrainCombo().text, "Mountain");
+}
+
+TEST_F(OrderEntry, AProvinceTargetShowsTheNameItsListShows) {
+  setSlotText(doc->provinceName[4][4], "Mare Dunmere");
+  doc->provinceTerrain[4][4] = 5;
+  doc->provinceOwner[4][4] = kFixtureKing;
+  struct Case {
+    const char* spell;
+    const char* text;
+  };
+  for (const Case c : {Case{"PA", "0505 Mare Dunmere"}, Case{"BL", "0505 Dunmere Sea"}}) {
+    auto model = openWith(0, 9, 14, -1);
+    model->typeMainText(c.spell);
+    EXPECT_EQ(model->spellTargetCombo().text, c.text) << c.spell;
+    ASSERT_TRUE(model->spellTargetCombo().selected) << c.spell;
+    EXPECT_EQ(model->spellTargetCombo().entries[*model->spellTargetCombo().selected], c.text) << c.spell;
+  }
 }
 
 TEST_F(OrderEntry, AUsedItemCastsItsSpellAndAnItemOutsideTheTableCastsNone) {
