@@ -1,1 +1,1 @@
-vorda_fuzz_target(moves_reader moves_reader.cpp vorda_orders)
+vorda_fuzz_target(moves_reader moves_reader.cpp vorda_orders vorda_reports)

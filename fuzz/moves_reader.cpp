@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes as a Moves file, read in normal mode (for a king whose abilities are set and for a
-// new king) and in carry-over mode into a fixed document, then written again and summarised. Nothing may crash, hang or
-// grow without bound.
+// new king) and in carry-over mode into a fixed document, then written again, summarised and, once, checked against
+// the rules. Nothing may crash, hang or grow without bound.
 #include "orders/moves_reader.h"
 
 #include <cstddef>
@@ -11,6 +11,7 @@
 
 #include "orders/moves_writer.h"
 #include "orders/orders_summary.h"
+#include "reports/order_check_command.h"
 #include "silent_host.h"
 
 namespace {
@@ -42,21 +43,22 @@ std::unique_ptr<vorda::CVordaDoc> makeDocument(bool newKing) {
   return doc;
 }
 
-void readOnce(const std::string& bytes, bool newKing, vorda::MovesReadMode mode) {
+void readOnce(const std::string& bytes, bool newKing, vorda::MovesReadMode mode, bool check) {
   auto doc = makeDocument(newKing);
   vorda::fuzz::SilentHost host;
   std::istringstream in(bytes);
   vorda::readMovesFile(*doc, kPlayer, in, mode, host);
   vorda::movesFileText(*doc, kPlayer, "AK1T3.K3");
   vorda::rebuildSummary(*doc);
+  if (check) vorda::actionErrorsText(*doc);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  readOnce(bytes, false, vorda::MovesReadMode::Normal);
-  readOnce(bytes, true, vorda::MovesReadMode::Normal);
-  readOnce(bytes, false, vorda::MovesReadMode::CarryOver);
+  readOnce(bytes, false, vorda::MovesReadMode::Normal, true);
+  readOnce(bytes, true, vorda::MovesReadMode::Normal, false);
+  readOnce(bytes, false, vorda::MovesReadMode::CarryOver, false);
   return 0;
 }
