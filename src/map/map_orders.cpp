@@ -1,5 +1,6 @@
 #include "map/map_orders.h"
 
+#include "core/order_codes.h"
 #include "orders/order_operations.h"
 #include "orders/order_spells.h"
 #include "reports/order_check.h"
@@ -8,26 +9,7 @@ namespace vorda {
 
 namespace {
 
-enum Order : int16_t {
-  kMove = 0,
-  kExplore = 1,
-  kSearch = 2,
-  kRecruit = 3,
-  kDisband = 4,
-  kHire = 5,
-  kFire = 6,
-  kLeave = 7,
-  kPickUp = 8,
-  kCast = 9,
-  kUse = 10,
-  kEncounter = 11,
-  kPractice = 12,
-  kSpy = 13,
-  kGive = 14,
-  kDefend = 15,
-  kPursue = 16,
-  kTrail = 17,
-};
+using namespace order_code;
 
 enum Spell : int16_t {
   kPartSea = 1,

@@ -1,12 +1,13 @@
 #include "map/map_route.h"
 
+#include "core/order_codes.h"
 #include "orders/order_operations.h"
 
 namespace vorda {
 
 namespace {
 
-constexpr int16_t kMove = 0;
+using order_code::kMove;
 
 bool ordersFrom(const CharacterOrders& record, int phase, int last) {
   for (int p = phase; p <= last; ++p) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/cformat.h"
+#include "core/order_codes.h"
 #include "core/vocabulary.h"
 #include "orders/order_operations.h"
 
@@ -10,19 +11,7 @@ namespace vorda {
 
 namespace {
 
-enum Order {
-  kMove = 0,
-  kExplore = 1,
-  kRecruit = 3,
-  kDisband = 4,
-  kLeave = 7,
-  kPickUp = 8,
-  kCast = 9,
-  kUse = 10,
-  kPractice = 12,
-  kSpy = 13,
-  kDefend = 15,
-};
+using namespace order_code;
 
 constexpr int kGarrisonCommander = 255;
 

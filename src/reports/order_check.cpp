@@ -2,6 +2,7 @@
 
 #include "core/cformat.h"
 #include "core/document_queries.h"
+#include "core/order_codes.h"
 #include "reports/order_check_armies.h"
 #include "reports/order_check_map.h"
 #include "reports/order_check_rules.h"
@@ -10,15 +11,7 @@ namespace vorda {
 
 namespace {
 
-enum Action : int16_t {
-  kMove = 0,
-  kRecruit = 3,
-  kDisband = 4,
-  kHire = 5,
-  kFire = 6,
-  kLeave = 7,
-  kPickUp = 8,
-};
+using namespace order_code;
 
 constexpr int kAllArmies = 255;
 
