@@ -1,10 +1,8 @@
 #include "cli/merge_options.h"
 
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "core/cformat.h"
 #include "files/aux_file_reader.h"
 #include "files/batch_merge.h"
 #include "files/merge_turn_file.h"
@@ -31,17 +29,6 @@ RebuildReports rebuildFor(const CliState& state) {
     buildCharacterReport(doc, flags);
     rebuildSummary(doc);
   };
-}
-
-bool readAuxFile(CVordaDoc& doc, const std::string& path, Host& host) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    host.tell(cformat("Unable to open auxilliary info file %s", path.c_str()));
-    return false;
-  }
-  readAuxInfo(doc, in);
-  doc.updateAllViews(kHintTurn);
-  return true;
 }
 
 }  // namespace
@@ -79,7 +66,7 @@ bool applyMergeOptions(const MergeOptions& options, CVordaDoc& doc, CliState& st
         if (!mergeTurnFile(doc, step.path, state.host, rebuild)) return false;
         break;
       case MergeOptions::Kind::Aux:
-        if (!readAuxFile(doc, step.path, state.host)) return false;
+        if (!mergeAuxInfoFrom(doc, step.path, state.host)) return false;
         break;
       case MergeOptions::Kind::Batch:
         batchMerge(doc, doc.pathName, state.host, rebuild);

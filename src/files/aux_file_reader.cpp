@@ -146,7 +146,10 @@ bool readAuxInfo(CVordaDoc& doc, std::istream& in) {
 
 bool mergeAuxInfo(CVordaDoc& doc, Host& host) {
   const GameFileName name = auxFileName(doc.pathName, doc.gameNumber());
-  const std::string path = findGameFile(name).value_or(name.path());
+  return mergeAuxInfoFrom(doc, findGameFile(name).value_or(name.path()), host);
+}
+
+bool mergeAuxInfoFrom(CVordaDoc& doc, const std::string& path, Host& host) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     host.tell(cformat("Unable to open auxilliary info file %s", path.c_str()));

@@ -4,6 +4,7 @@
 // name, terrain, race and army types of a province he has explored stay his.
 
 #include <istream>
+#include <string>
 
 #include "core/document.h"
 #include "core/host.h"
@@ -17,5 +18,9 @@ bool readAuxInfo(CVordaDoc& doc, std::istream& in);
 // Reads the game's auxiliary file beside the document's turn file and tells the views with hint 7. False, after
 // telling the user, when the file cannot be opened.
 bool mergeAuxInfo(CVordaDoc& doc, Host& host);
+
+// Reads the auxiliary file at path and tells the views with hint 7; says "Unable to open auxilliary info file %s"
+// when it cannot be opened.
+bool mergeAuxInfoFrom(CVordaDoc& doc, const std::string& path, Host& host);
 
 }  // namespace vorda
