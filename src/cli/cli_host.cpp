@@ -4,12 +4,11 @@
 
 namespace vorda::cli {
 
-std::string terminalText(std::string_view text) {
+std::string latin1ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
     if (c < 0x80) {
       out += static_cast<char>(c);
     } else {
@@ -20,11 +19,21 @@ std::string terminalText(std::string_view text) {
   return out;
 }
 
+std::string terminalText(std::string_view text) {
+  std::string lines;
+  lines.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    lines += text[i];
+  }
+  return latin1ToUtf8(lines);
+}
+
 MessageAnswer CliHost::messageBox(std::string_view text, std::string_view caption, MessageIcon,
                                   MessageButtons buttons) {
   std::fprintf(stderr, "[%s] %s\n", terminalText(caption).c_str(), terminalText(text).c_str());
   return (buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel) ? MessageAnswer::Yes
-                                                                                       : MessageAnswer::Ok;
+                                                                                      : MessageAnswer::Ok;
 }
 
 void CliHost::messageWindow(std::string_view text, std::string_view) {

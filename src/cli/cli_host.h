@@ -24,7 +24,10 @@ class CliHost : public Host {
   std::string clipboard_;
 };
 
-// The document's 8-bit text (Latin-1) as UTF-8, with every "\r\n" turned into "\n".
+// The document's 8-bit text (Latin-1) as UTF-8.
+std::string latin1ToUtf8(std::string_view text);
+
+// The same, with every "\r\n" turned into "\n".
 std::string terminalText(std::string_view text);
 
 }  // namespace vorda::cli

@@ -2,23 +2,14 @@
 
 #include <cstring>
 
+#include "cli/cli_host.h"
+
 namespace vorda::cli {
 
 using Json = nlohmann::ordered_json;
 
 std::string latin1Text(const char* bytes, size_t size) {
-  const size_t n = strnlen(bytes, size);
-  std::string out;
-  for (size_t i = 0; i < n; ++i) {
-    const auto c = static_cast<unsigned char>(bytes[i]);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
+  return latin1ToUtf8(std::string_view(bytes, strnlen(bytes, size)));
 }
 
 namespace {
@@ -204,8 +195,8 @@ Json documentJson(const CVordaDoc& doc) {
   for (const Name31& name : doc.treasureTypeName) typeNames.push_back(text(name));
   Json discoveries = Json::array();
   for (int d = 0; d < kDiscoverySlots; ++d) {
-    discoveries.push_back({{"discoveryName", text(doc.discoveryName[d])},
-                           {"discoveryKnownBy", doc.discoveryKnownBy[d]}});
+    discoveries.push_back(
+        {{"discoveryName", text(doc.discoveryName[d])}, {"discoveryKnownBy", doc.discoveryKnownBy[d]}});
   }
   Json levelAbility = Json::array();
   for (const auto& row : doc.levelAbility) levelAbility.push_back(numbers(row));
