@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "orders/moves_writer.h"
 #include "reports/heraldry_record.h"
@@ -52,6 +54,18 @@ std::vector<uint8_t> gameFile(const CVordaDoc& src) {
   content.characterRecords = {40};
   content.tail.heraldryKingdoms = {3};
   return test::writeXk(content).bytes;
+}
+
+// Writes the source's orders as the Moves file of the named turn, as the player's program would have saved them.
+std::optional<std::string> writeSourceMoves(CVordaDoc& src, const TempDir& dir, const char* turn, const char* moves) {
+  src.pathName = dir.file(turn);
+  src.maxCharacters = 250;
+  src.provinceCodeBase = 30;
+  src.noKingdom = 255;
+  src.myCharacters[0] = 3;
+  src.myCharacters[1] = 40;
+  src.myCharacterCount = 2;
+  return writeMovesFile(src, 3, dir.file(moves));
 }
 
 struct Opened {
@@ -117,14 +131,7 @@ TEST(OpenTurnFile, ChoosingTheMovesFileOpensTheTurnAndItsOrders) {
   dir.write("XK12T5.K3", gameFile(*src));
   src->charOrders[40].action[1] = 1;  // explore in the second phase
   src->charOrders[40].target[1] = 4 * 30 + 4;
-  src->pathName = dir.file("XK12T5.K3");
-  src->maxCharacters = 250;
-  src->provinceCodeBase = 30;
-  src->noKingdom = 255;
-  src->myCharacters[0] = 3;
-  src->myCharacters[1] = 40;
-  src->myCharacterCount = 2;
-  ASSERT_FALSE(writeMovesFile(*src, 3, dir.file("AK12T5.K3")));
+  ASSERT_FALSE(writeSourceMoves(*src, dir, "XK12T5.K3", "AK12T5.K3"));
   const auto opened = open(dir.file("ak12t5.k3"));
   ASSERT_TRUE(opened->ok);
   EXPECT_EQ(opened->doc->charOrders[40].action[1], 1);
@@ -137,15 +144,8 @@ TEST(OpenTurnFile, LastTurnsMovesFileBringsBackOnlyTheSpecialPlans) {
   dir.write("XK12T5.K3", gameFile(*src));
   src->charOrders[40].action[0] = 1;
   src->charOrders[40].specialPlan = {OrderItem{9, 0, std::nullopt}, OrderItem{10, 0, std::nullopt}};
-  src->pathName = dir.file("XK12T4.K3");
-  src->maxCharacters = 250;
-  src->provinceCodeBase = 30;
-  src->noKingdom = 255;
-  src->myCharacters[0] = 3;
-  src->myCharacters[1] = 40;
-  src->myCharacterCount = 2;
   src->treatMask[3] = 6;
-  ASSERT_FALSE(writeMovesFile(*src, 3, dir.file("AK12T4.K3")));
+  ASSERT_FALSE(writeSourceMoves(*src, dir, "XK12T4.K3", "AK12T4.K3"));
   const auto opened = open(dir.file("XK12T5.K3"));
   ASSERT_TRUE(opened->ok);
   const CharacterOrders& orders = opened->doc->charOrders[40];
