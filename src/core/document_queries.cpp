@@ -1,8 +1,10 @@
 #include "core/document_queries.h"
 
+#include <iterator>
 #include <string_view>
 
 #include "core/text_compare.h"
+#include "core/vocabulary.h"
 
 namespace vorda {
 
@@ -54,6 +56,20 @@ TreasureBonus treasureBonusCount(const CVordaDoc& doc, int k, int lo, int hi) {
 }
 
 int16_t skillCap(const CVordaDoc& doc) { return (doc.dueYear() > 1992 || doc.dueMonth() > 6) ? 9 : 7; }
+
+bool armySeenBy(const CVordaDoc& doc, int a, int kd) {
+  if (doc.armyKind[a] == 0) return false;
+  const int col = doc.armyCol[a];
+  const int row = doc.armyRow[a];
+  const bool inOwnProvince = col < kColumns && row < kRows && doc.provinceOwner[col][row] == kd;
+  return doc.armyKind[a] == 2 || kingdomOfCharacter(doc, doc.armyCommander[a]) == kd || inOwnProvince;
+}
+
+void deriveArmyClass(CVordaDoc& doc, int a) {
+  const int type = doc.armyType[a];
+  const int effective = type == 14 ? (doc.armyRace[a] == 6 ? 16 : 14) : type;
+  if (effective >= 0 && effective < static_cast<int>(std::size(armyTypeClass))) doc.armyClass[a] = armyTypeClass[effective];
+}
 
 uint32_t kingdomBit(int kd) { return (kd >= 0 && kd < 32) ? (uint32_t{1} << kd) : 0; }
 

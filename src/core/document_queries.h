@@ -40,6 +40,14 @@ int compareArmies(const CVordaDoc& doc, int a, int b);
 // The order of other kingdoms' characters: status descending, then kingdom ascending. Returns -1, 0 or 1.
 int compareOtherCharacters(const CVordaDoc& doc, int a, int b);
 
+// Whether kingdom kd's turn lists army a: mercenaries, armies its leaders command and every army in its provinces.
+// An army of kind 0 is never listed; a position outside the grid is no one's province.
+bool armySeenBy(const CVordaDoc& doc, int a, int kd);
+
+// Derives armyClass[a] from the army's effective type (a fleet of whales counts as type 16); a type outside the
+// class table leaves it as it is.
+void deriveArmyClass(CVordaDoc& doc, int a);
+
 // The bit of kingdom kd in a 32-bit mask; kingdoms 32 and above have none.
 uint32_t kingdomBit(int kd);
 

@@ -7,7 +7,6 @@
 
 #include "core/cformat.h"
 #include "core/document_queries.h"
-#include "core/vocabulary.h"
 #include "files/byte_reader.h"
 #include "files/turn_reader.h"
 #include "files/xk_header.h"
@@ -274,10 +273,7 @@ void XkMerger::mergeArmy(int a) {
   if (unknown) doc_.armyRace[a] = race;
   const int16_t type = in_.widened();
   if (unknown) doc_.armyType[a] = type;
-  const int effective = doc_.armyType[a] == 14 ? (doc_.armyRace[a] == 6 ? 16 : 14) : doc_.armyType[a];
-  if (effective >= 0 && effective < static_cast<int>(std::size(armyTypeClass))) {
-    doc_.armyClass[a] = armyTypeClass[effective];
-  }
+  deriveArmyClass(doc_, a);
   const int16_t quality = in_.widened();
   if (unknown) doc_.armyQuality[a] = quality;
   const int16_t kind = in_.widened();
@@ -304,15 +300,9 @@ void XkMerger::mergeArmy(int a) {
   }
 }
 
-// The ally sees mercenaries, his own leaders' armies and every army in his provinces.
+// The ally's turn lists the armies it sees; an army already listed is not listed twice.
 void XkMerger::offerToArmyList(int a) {
-  if (doc_.armyKind[a] == 0) return;
-  const int col = doc_.armyCol[a];
-  const int row = doc_.armyRow[a];
-  const bool inAllysProvince = col < kColumns && row < kRows && doc_.provinceOwner[col][row] == ally_.kingdom;
-  if (doc_.armyKind[a] != 2 && kingdomOfCharacter(doc_, doc_.armyCommander[a]) != ally_.kingdom && !inAllysProvince) {
-    return;
-  }
+  if (!armySeenBy(doc_, a, ally_.kingdom)) return;
   const auto end = doc_.armyList.begin() + doc_.armyListCount;
   if (std::find(doc_.armyList.begin(), end, a) != end || doc_.armyListCount >= kArmySlots) return;
   doc_.armyList[doc_.armyListCount++] = static_cast<int16_t>(a);

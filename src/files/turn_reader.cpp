@@ -6,7 +6,6 @@
 
 #include "core/cformat.h"
 #include "core/document_queries.h"
-#include "core/vocabulary.h"
 #include "files/byte_reader.h"
 #include "files/xk_header.h"
 
@@ -306,8 +305,7 @@ void TurnReader::readArmies() {
 void TurnReader::readArmy(int a) {
   doc_.armyRace[a] = in_.widened();
   doc_.armyType[a] = in_.widened();
-  const int effective = doc_.armyType[a] == 14 ? (doc_.armyRace[a] == 6 ? 16 : 14) : doc_.armyType[a];
-  if (effective < static_cast<int>(std::size(armyTypeClass))) doc_.armyClass[a] = armyTypeClass[effective];
+  deriveArmyClass(doc_, a);
   doc_.armyQuality[a] = in_.widened();
   doc_.armyKind[a] = in_.widened();
   const uint8_t mark = in_.byte();
@@ -325,15 +323,8 @@ void TurnReader::readArmy(int a) {
   offerToArmyList(a);
 }
 
-// The player sees mercenaries, his own leaders' armies and every army in his own provinces.
 void TurnReader::offerToArmyList(int a) {
-  if (doc_.armyKind[a] == 0) return;
-  const int col = doc_.armyCol[a];
-  const int row = doc_.armyRow[a];
-  const bool inOwnProvince = col < kColumns && row < kRows && doc_.provinceOwner[col][row] == player();
-  if (doc_.armyKind[a] == 2 || kingdomOfCharacter(doc_, doc_.armyCommander[a]) == player() || inOwnProvince) {
-    doc_.armyList[doc_.armyListCount++] = static_cast<int16_t>(a);
-  }
+  if (armySeenBy(doc_, a, player())) doc_.armyList[doc_.armyListCount++] = static_cast<int16_t>(a);
 }
 
 void TurnReader::readDiscoveries() {
