@@ -88,13 +88,13 @@ void CVordaTextView::updateScrollRanges() {
     scrollX_ = 0;
     viewport()->update();
   }
-  topLine_ = static_cast<int16_t>(vertical->value());
-  scrollX_ = static_cast<int16_t>(horizontal->value());
+  topLine_ = vertical->value();
+  scrollX_ = horizontal->value();
 }
 
 void CVordaTextView::scrollContentsBy(int, int) {
-  topLine_ = static_cast<int16_t>(verticalScrollBar()->value());
-  scrollX_ = static_cast<int16_t>(horizontalScrollBar()->value());
+  topLine_ = verticalScrollBar()->value();
+  scrollX_ = horizontalScrollBar()->value();
   viewport()->update();
 }
 

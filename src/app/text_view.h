@@ -65,8 +65,9 @@ class CVordaTextView : public QAbstractScrollArea, public DocumentObserver, publ
   QFont font_;
   int16_t printFontHeight_ = 14;
   int16_t screenFontHeight_ = 14;
-  int16_t topLine_ = 0;
-  int16_t scrollX_ = 0;
+  // Wider than the scroll bar's 16 bits of old: a results text may run past 32767 lines.
+  int topLine_ = 0;
+  int scrollX_ = 0;
   int16_t textWidth_ = 0;
   int lineHeight_ = 14;
   int charWidth_ = 8;

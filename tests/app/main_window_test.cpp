@@ -177,6 +177,20 @@ TEST_F(MainWindowTest, ASummaryClickSelectsTheCharacterOfTheBlock) {
   EXPECT_EQ(frame->mapView()->actingCharacter(), blocks[0].character);
 }
 
+// A results text longer than a 16-bit line number can count still scrolls to its end and draws its last lines.
+TEST_F(MainWindowTest, AVeryLongResultsTextScrollsToItsLastLines) {
+  CVordaFrame* frame = openDemo();
+  ASSERT_NE(frame, nullptr);
+  CVordaDoc& doc = frame->session().doc();
+  doc.resultsLines.assign(40000, std::string("A line of the moderator's text"));
+  window.runCommand(kCmdResultsWindow);
+  CVordaTextView& results = *window.activeFrame()->reportView();
+  results.verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+  EXPECT_GT(results.topLine(), 32767);
+  EXPECT_EQ(results.topLine(), results.verticalScrollBar()->maximum());
+  results.viewport()->repaint();
+}
+
 TEST_F(MainWindowTest, TabAndF6MoveThroughThePanes) {
   CVordaFrame* frame = openDemo();
   ASSERT_NE(frame, nullptr);
