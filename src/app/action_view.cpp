@@ -14,7 +14,7 @@ bool CActionView::acceptsHint(int hint) const { return hint == 0 || (hint & (1 |
 // one on the blank line that ends a block takes the next block.
 void CActionView::leftClick(QPoint pos, Qt::KeyboardModifiers modifiers) {
   if ((modifiers & Qt::ShiftModifier) || !lines()) return;
-  const int s = lineHeight();
+  const int s = screenFontHeight();
   const int line = (pos.y() + s * topLine()) / s;
   const std::optional<SummaryEntry> entry = summaryEntryAt(doc(), line);
   if (!entry || !entry->orders) return;

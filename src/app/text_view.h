@@ -33,6 +33,7 @@ class CVordaTextView : public QAbstractScrollArea, public DocumentObserver, publ
   int topLine() const { return topLine_; }
   int scrollX() const { return scrollX_; }
   int lineHeight() const { return lineHeight_; }
+  int screenFontHeight() const { return screenFontHeight_; }
   int charWidth() const { return charWidth_; }
   const std::vector<std::string>* lines() const { return lines_; }
 
