@@ -75,6 +75,7 @@ CArmyInfoDlg CArmyInfoDlg::forNewArmy() {
 
 void CArmyInfoDlg::raceSelected(int index) {
   raceIndex = index;
+  qualityFocused = false;
   const int race = codeAt(kRaceCodes, index, -1);
   if (const FixedPair* fixed = pairOfRace(race)) {
     typeIndex = indexOf(kTypeCodes, fixed->type);
@@ -93,6 +94,7 @@ void CArmyInfoDlg::typeSelected(int index) {
     qualityFocused = true;
   } else {
     typeEnabled = true;
+    qualityFocused = false;
   }
 }
 

@@ -38,7 +38,7 @@ class CArmyInfoDlg {
   int qualityIndex = -1;
   int16_t fanatical = 0;  // 0..100
   bool typeEnabled = true;
-  bool qualityFocused = false;  // set when a race-fixing type moves the focus to the quality list
+  bool qualityFocused = false;  // whether the last choice was a race-fixing type, which moves the focus to quality
 
  private:
   CBattleArmy opened_;
