@@ -151,6 +151,18 @@ TEST_F(AttackSim, GarrisonOfACharacterRuledProvince) {
   EXPECT_EQ(dlg.defenders.count, 0);
 }
 
+TEST_F(AttackSim, GarrisonSizeFollowsTheTaxLevelReadUnsigned) {
+  struct Case {
+    int8_t tax;
+    int armies;
+  };
+  for (const Case& c : {Case{2, 1}, Case{3, 2}, Case{6, 2}, Case{7, 3}, Case{-1, 3}, Case{-128, 3}}) {
+    doc->provinceTax[4][6] = c.tax;
+    dlg.provinceNumberChanged(507);
+    EXPECT_EQ(dlg.defenders.count, c.armies) << int{c.tax};
+  }
+}
+
 TEST_F(AttackSim, CommanderLookUp) {
   dlg.commanderChanged(Side::Attacker, "17");
   EXPECT_EQ(dlg.attackerNameLabel, "Galen");
