@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/recording_host.h"
+#include "support/temp_dir.h"
 
 namespace vorda {
 namespace {
@@ -110,14 +111,9 @@ void expectSameLists(const BattleArmyList& a, const BattleArmyList& b) {
 
 class BattleFile : public ::testing::Test {
  protected:
-  BattleFile() {
-    dir = fs::temp_directory_path() /
-          ("vorda_battle_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  ~BattleFile() override { fs::remove_all(dir); }
+  BattleFile() { dir = std::filesystem::path(temp_.dir()).parent_path(); }
 
+  test::TempDir temp_;
   fs::path dir;
   test::RecordingHost host;
   Example example;

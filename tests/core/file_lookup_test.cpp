@@ -5,21 +5,18 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/temp_dir.h"
+
 namespace vorda {
 namespace {
 
 class FileLookupTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("vorda_lookup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void SetUp() override { dir_ = std::filesystem::path(temp_.dir()).parent_path(); }
   void touch(const std::string& name) { std::ofstream(dir_ / name) << "x"; }
   std::string dir() const { return dir_.string() + "/"; }
 
+  test::TempDir temp_;
   std::filesystem::path dir_;
 };
 

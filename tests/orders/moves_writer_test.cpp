@@ -9,6 +9,7 @@
 
 #include "orders/order_fixture.h"
 #include "orders/order_operations.h"
+#include "support/temp_dir.h"
 
 namespace vorda {
 namespace {
@@ -228,14 +229,10 @@ TEST(MovesWriter, WritesOnlyTheKingdomsCharacters) {
 class MovesFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("vorda_moves_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = std::filesystem::path(temp_.dir()).parent_path();
     doc_ = makeOrdersDoc();
     doc_->pathName = (dir_ / "xk12t5.k3").string();
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   static std::string contents(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -248,6 +245,7 @@ class MovesFileTest : public ::testing::Test {
     return names;
   }
 
+  test::TempDir temp_;
   std::filesystem::path dir_;
   std::unique_ptr<CVordaDoc> doc_;
 };

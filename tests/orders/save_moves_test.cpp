@@ -11,6 +11,7 @@
 #include "orders/order_fixture.h"
 #include "orders/order_operations.h"
 #include "support/recording_host.h"
+#include "support/temp_dir.h"
 
 namespace vorda {
 namespace {
@@ -25,18 +26,12 @@ struct HintRecorder : DocumentObserver {
 class SaveMovesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("vorda_save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = std::filesystem::path(temp_.dir()).parent_path();
     doc_ = test::makeOrdersDoc();
     doc_->pathName = (dir_ / "xk12t5.k3").string();
     doc_->addObserver(&views_);
   }
-  void TearDown() override {
-    doc_->removeObserver(&views_);
-    std::filesystem::remove_all(dir_);
-  }
+  void TearDown() override { doc_->removeObserver(&views_); }
   std::string saved() const {
     std::ifstream in(dir_ / "AK12T5.K3", std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -45,6 +40,7 @@ class SaveMovesTest : public ::testing::Test {
     return std::find(doc_->summaryLines.begin(), doc_->summaryLines.end(), kReminder) != doc_->summaryLines.end();
   }
 
+  test::TempDir temp_;
   std::filesystem::path dir_;
   std::unique_ptr<CVordaDoc> doc_;
   HintRecorder views_;

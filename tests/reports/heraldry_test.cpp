@@ -10,6 +10,7 @@
 #include "reports/banner.h"
 #include "reports/heraldry_devices.h"
 #include "reports/heraldry_text.h"
+#include "support/temp_dir.h"
 
 namespace vorda {
 namespace {
@@ -88,8 +89,8 @@ TEST(HeraldryText, ShortFilesAndShortLinesFollowTheirRules) {
       {"a short colour line reads NUL", "\n\n\n\nC:0<\n", 0x55, std::string(60, 'U'), 12},
       {"a space keeps the base flag off", "\n\n\n\n\nF: \n", 0, std::string(60, 'U'), 0},
       {"a short line sets the base flag", "\n\n\n\n\nF\n", 1, std::string(60, 'U'), 0},
-      {"a motto of 70 characters keeps 60", "\n\n\n\n\n\nM:" + std::string(70, 'm') + ".\n", 1,
-       std::string(60, 'm'), 0},
+      {"a motto of 70 characters keeps 60", "\n\n\n\n\n\nM:" + std::string(70, 'm') + ".\n", 1, std::string(60, 'm'),
+       0},
       {"one final dot only", "\n\n\n\n\n\nM:So be it..\n", 1, "So be it.", 0},
       {"a dot past 60 characters is dropped before the cut", "\n\n\n\n\n\nM:" + std::string(60, 'd') + ".\n", 1,
        std::string(60, 'd'), 0},
@@ -137,14 +138,14 @@ TEST(Banner, HeaderAndStorageFollowTheBitmapLayout) {
   HeraldryRecord record{};
   record[30 * 2 + 16 + 6] = 0x01;  // band 2, pattern row 20, its rightmost column: x = 23
   record[120] = 1;
-  record[121] = 1;  // upper-left charge
-  record[122] = 2;  // lower-left charge
-  record[123] = 3;  // upper-right charge
+  record[121] = 1;   // upper-left charge
+  record[122] = 2;   // lower-left charge
+  record[123] = 3;   // upper-right charge
   record[124] = 20;  // lower-right charge: no such colour, black
   record[125] = 9;
   Banner banner;
   ASSERT_TRUE(buildBanner(record, banner));
-  const uint8_t header[40] = {40, 0, 0, 0, 32, 0, 0, 0, 32, 0, 0, 0, 1, 0, 8, 0, 0, 0, 0, 0,
+  const uint8_t header[40] = {40, 0, 0, 0, 32,   0,    0, 0, 32,   0,    0, 0, 1, 0, 8, 0, 0, 0, 0, 0,
                               0,  0, 0, 0, 0x30, 0x75, 0, 0, 0x30, 0x75, 0, 0, 9, 0, 0, 0, 9, 0, 0, 0};
   for (int i = 0; i < 40; ++i) EXPECT_EQ(banner.info[i], header[i]) << "header byte " << i;
   EXPECT_EQ(bannerPaletteColour(banner, 0), (HeraldryColour{0, 0, 255}));
@@ -214,22 +215,21 @@ TEST(AncestralHeraldry, ChoosesDeviceAndColours) {
 class AncestralFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    directory_ = std::filesystem::temp_directory_path() /
-                 ("vorda-heraldry-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
-    std::filesystem::create_directories(directory_);
-    std::ofstream(directory_ / "CHEVRON.HER", std::ios::binary)
-        << bandLine(0x18) << "\r\n" << bandLine(0) << "\r\n" << bandLine(0) << "\r\n" << bandLine(0) << "\r\n"
-        << kRedAndYellow << "\r\nF:X\r\nM:Chevron.\r\n";
+    directory_ = std::filesystem::path(temp_.dir()).parent_path();
+    std::ofstream(directory_ / "CHEVRON.HER", std::ios::binary) << bandLine(0x18) << "\r\n"
+                                                                << bandLine(0) << "\r\n"
+                                                                << bandLine(0) << "\r\n"
+                                                                << bandLine(0) << "\r\n"
+                                                                << kRedAndYellow << "\r\nF:X\r\nM:Chevron.\r\n";
     doc_ = std::make_unique<CVordaDoc>();
     doc_->gameNumber() = 12;
     doc_->kingdomCount() = 4;
     doc_->heraldry.assign(4, {});
     setSlotText(doc_->charName[3], "Aldous");
   }
-  void TearDown() override { std::filesystem::remove_all(directory_); }
-
   std::string directory() const { return directory_.string() + "/"; }
 
+  test::TempDir temp_;
   std::filesystem::path directory_;
   std::unique_ptr<CVordaDoc> doc_;
 };
