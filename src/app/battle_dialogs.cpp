@@ -222,7 +222,7 @@ QWidget* AttackSimulatorDialog::buildSide(Side side) {
   for (int i = 0; i < kSimAlignments; ++i) c.alignment->addItem(QString::fromLatin1(simAlignmentName(i)));
   c.armies = new QListWidget(box);
   c.armies->setFont(textViewFont(16));
-  c.armies->setMinimumSize(300, 200);
+  c.armies->setMinimumSize(300, 150);
   auto* commander = new QHBoxLayout;
   commander->addWidget(c.commander);
   commander->addWidget(c.name, 1);

@@ -26,6 +26,7 @@ namespace {
 constexpr int kTrialStep = 1000;
 constexpr unsigned kMaxThreads = 4;
 constexpr int kBarMargin = 4;
+constexpr int kViewHeight = 170;
 const QColor kAttackerColour(0xB0, 0x3A, 0x2E);
 const QColor kDefenderColour(0x2E, 0x5E, 0xAA);
 
@@ -129,6 +130,7 @@ BattlePanel::BattlePanel(std::function<BattleInputs()> snapshot, std::function<v
   seed_ = new QLineEdit(this);
   seed_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), seed_));
   seed_->setPlaceholderText(QStringLiteral("clock"));
+  seed_->setMaximumWidth(110);
   seed_->setAccessibleName(QStringLiteral("Seed"));
   seed_->setObjectName(QStringLiteral("seed"));
   odds_ = new QLabel(this);
@@ -162,12 +164,16 @@ BattlePanel::BattlePanel(std::function<BattleInputs()> snapshot, std::function<v
   controls->addWidget(trials_);
   controls->addWidget(seedLabel);
   controls->addWidget(seed_);
-  controls->addWidget(odds_, 1);
+  controls->addStretch(1);
+  odds_->setWordWrap(true);
+  chartArea->setMinimumSize(260, kViewHeight);
+  effects_->setMinimumSize(380, kViewHeight);
   auto* views = new QHBoxLayout;
-  views->addWidget(chartArea, 1);
-  views->addWidget(effects_, 1);
+  views->addWidget(chartArea, 2);
+  views->addWidget(effects_, 3);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(controls);
+  layout->addWidget(odds_);
   layout->addLayout(views, 1);
 
   connect(trials_, &QSpinBox::valueChanged, this, [this] { inputsChanged(); });
@@ -215,6 +221,7 @@ void BattlePanel::start() {
   job.generation = ++generation_;
   job.inputs = std::move(inputs);
   const EstimateOptions runOptions = options();
+  job.seed = runOptions.seed;
   odds_->setEnabled(false);
   effects_->setEnabled(false);
   running_ = true;
@@ -232,9 +239,10 @@ void BattlePanel::showResult(const PanelResult& result) {
     return;
   }
   const BattleEstimate& e = result.estimate;
-  odds_->setText(QStringLiteral("Attacker victory %1 (95%: %2 to %3), %4 to 1 odds, %5 trials")
+  odds_->setText(QStringLiteral("Attacker victory %1 (95%: %2 to %3), %4 to 1 odds, %5 trials, seed %6")
                      .arg(percent(e.probability), percent(e.interval.low), percent(e.interval.high),
-                          QString::number(e.odds.odds, 'f', 2), QString::number(e.trials)));
+                          QString::number(e.odds.odds, 'f', 2), QString::number(e.trials),
+                          QString::number(result.seed)));
   chart_->setEstimate(&e);
   if (!result.complete) return;
   effects_->clear();

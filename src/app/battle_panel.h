@@ -48,6 +48,7 @@ class StrengthChart : public QWidget {
 // What a worker delivers: first the estimate alone, then again with the sensitivity list.
 struct PanelResult {
   int generation = 0;
+  uint64_t seed = 0;
   bool refused = false;  // the battle cannot be fought
   BattleInputs inputs;
   BattleEstimate estimate;
