@@ -68,6 +68,58 @@ std::optional<int> fixedHalfPoints(const BattleInputs& variant) {
   return std::nullopt;
 }
 
+// The set-up's own scores in half points, trial by trial, to pair every variant's trial with.
+std::optional<std::vector<uint8_t>> trialScores(const BattleInputs& inputs, const EstimateOptions& options) {
+  std::vector<uint8_t> scores(static_cast<size_t>(options.trials));
+  const bool done = runParallel(chunkCount(options.trials), options.threads, options.cancel, [&](int chunk) {
+    ChunkTally tally;
+    fightChunk(inputs, options, chunk, tally,
+               [&](int32_t t, int score) { scores[static_cast<size_t>(t)] = static_cast<uint8_t>(halfPoints(score)); });
+  });
+  if (!done) return std::nullopt;
+  return scores;
+}
+
+// One chunk of a variant's trials, each paired with the set-up's own.
+void pairChunk(const BattleInputs& variant, int chunk, const std::vector<uint8_t>& baseScores,
+               const EstimateOptions& options, DifferenceTally& tally) {
+  auto pair = [&](int32_t t, int points) {
+    const int64_t d = points - baseScores[static_cast<size_t>(t)];
+    tally.sum += d;
+    tally.squares += d * d;
+  };
+  if (const std::optional<int> fixed = fixedHalfPoints(variant)) {
+    const int32_t first = chunk * kChunkTrials;
+    const int32_t last = std::min(options.trials, first + kChunkTrials);
+    for (int32_t t = first; t < last; ++t) pair(t, *fixed);
+    return;
+  }
+  ChunkTally unused;
+  fightChunk(variant, options, chunk, unused, [&](int32_t t, int score) { pair(t, halfPoints(score)); });
+}
+
+// Every variant's differences from the set-up's scores, by variant and chunk.
+std::optional<std::vector<std::vector<DifferenceTally>>> pairedDifferences(const BattleInputs& inputs,
+                                                                           const std::vector<BattleChange>& changes,
+                                                                           const std::vector<uint8_t>& baseScores,
+                                                                           const EstimateOptions& options) {
+  std::vector<BattleInputs> variants(changes.size(), inputs);
+  for (size_t v = 0; v < changes.size(); ++v) {
+    applyChange(changes[v], variants[v].setup, variants[v].attackers, variants[v].defenders);
+  }
+  const int chunks = chunkCount(options.trials);
+  std::vector<std::vector<DifferenceTally>> differences(changes.size(),
+                                                        std::vector<DifferenceTally>(static_cast<size_t>(chunks)));
+  const bool done =
+      runParallel(static_cast<int>(changes.size()) * chunks, options.threads, options.cancel, [&](int item) {
+        const auto v = static_cast<size_t>(item / chunks);
+        const int chunk = item % chunks;
+        pairChunk(variants[v], chunk, baseScores, options, differences[v][static_cast<size_t>(chunk)]);
+      });
+  if (!done) return std::nullopt;
+  return differences;
+}
+
 ChangeEffect effectOf(const BattleChange& change, const BattleInputs& inputs, double baseProbability,
                       const std::vector<DifferenceTally>& chunks, int32_t trials) {
   DifferenceTally total;
@@ -157,48 +209,17 @@ std::string describeChange(const BattleChange& change, const BattleInputs& input
 std::optional<Sensitivity> battleSensitivity(const BattleInputs& inputs, const EstimateOptions& options, size_t count) {
   std::optional<BattleEstimate> base = estimateBattle(inputs, options);
   if (!base) return std::nullopt;
-  // The set-up's own scores, trial by trial, to pair every variant's trial with.
-  std::vector<uint8_t> baseScores(static_cast<size_t>(options.trials));
-  const int chunks = chunkCount(options.trials);
-  bool done = runParallel(chunks, options.threads, options.cancel, [&](int chunk) {
-    ChunkTally tally;
-    fightChunk(inputs, options, chunk, tally, [&](int32_t t, int score) {
-      baseScores[static_cast<size_t>(t)] = static_cast<uint8_t>(halfPoints(score));
-    });
-  });
-  if (!done) return std::nullopt;
-
+  const std::optional<std::vector<uint8_t>> baseScores = trialScores(inputs, options);
+  if (!baseScores) return std::nullopt;
   const std::vector<BattleChange> changes = candidateChanges(inputs);
-  std::vector<BattleInputs> variants(changes.size(), inputs);
-  for (size_t v = 0; v < changes.size(); ++v) {
-    applyChange(changes[v], variants[v].setup, variants[v].attackers, variants[v].defenders);
-  }
-  std::vector<std::vector<DifferenceTally>> differences(changes.size(),
-                                                        std::vector<DifferenceTally>(static_cast<size_t>(chunks)));
-  done = runParallel(static_cast<int>(changes.size()) * chunks, options.threads, options.cancel, [&](int item) {
-    const auto v = static_cast<size_t>(item / chunks);
-    const int chunk = item % chunks;
-    DifferenceTally& tally = differences[v][static_cast<size_t>(chunk)];
-    auto pair = [&](int32_t t, int points) {
-      const int64_t d = points - baseScores[static_cast<size_t>(t)];
-      tally.sum += d;
-      tally.squares += d * d;
-    };
-    if (const std::optional<int> fixed = fixedHalfPoints(variants[v])) {
-      const int32_t first = chunk * kChunkTrials;
-      const int32_t last = std::min(options.trials, first + kChunkTrials);
-      for (int32_t t = first; t < last; ++t) pair(t, *fixed);
-      return;
-    }
-    ChunkTally unused;
-    fightChunk(variants[v], options, chunk, unused, [&](int32_t t, int score) { pair(t, halfPoints(score)); });
-  });
-  if (!done) return std::nullopt;
+  const std::optional<std::vector<std::vector<DifferenceTally>>> differences =
+      pairedDifferences(inputs, changes, *baseScores, options);
+  if (!differences) return std::nullopt;
 
   Sensitivity result;
   result.base = std::move(*base);
   for (size_t v = 0; v < changes.size(); ++v) {
-    result.effects.push_back(effectOf(changes[v], inputs, result.base.probability, differences[v], options.trials));
+    result.effects.push_back(effectOf(changes[v], inputs, result.base.probability, (*differences)[v], options.trials));
   }
   std::stable_sort(result.effects.begin(), result.effects.end(), [](const ChangeEffect& a, const ChangeEffect& b) {
     return std::fabs(a.effect) > std::fabs(b.effect);
