@@ -168,8 +168,11 @@ BattlePanel::BattlePanel(std::function<BattleInputs()> snapshot, std::function<v
   odds_->setWordWrap(true);
   chartArea->setMinimumSize(260, kViewHeight);
   effects_->setMinimumSize(380, kViewHeight);
+  auto* chartColumn = new QVBoxLayout;
+  chartColumn->addWidget(new QLabel(QStringLiteral("Mean strength: attackers red, defenders blue"), this));
+  chartColumn->addWidget(chartArea, 1);
   auto* views = new QHBoxLayout;
-  views->addWidget(chartArea, 2);
+  views->addLayout(chartColumn, 2);
   views->addWidget(effects_, 3);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(controls);
