@@ -21,23 +21,12 @@ struct MenuItem {
 constexpr MenuItem kSeparator{};
 
 constexpr MenuItem kPractice[] = {
-    {"Tactics", kCmdPracticeFirst},
-    {"March", kCmdPracticeFirst + 1},
-    {"Naval", kCmdPracticeFirst + 2},
-    {"Archery", kCmdPracticeFirst + 3},
-    {"Melee", kCmdPracticeFirst + 4},
-    kSeparator,
-    {"White", kCmdPracticeFirst + 5},
-    {"Necromacy", kCmdPracticeFirst + 6},
-    {"Elemental", kCmdPracticeFirst + 7},
-    {"Psychic", kCmdPracticeFirst + 8},
-    {"Illusions", kCmdPracticeFirst + 9},
-    kSeparator,
-    {"Druid", kCmdPracticeFirst + 10},
-    {"Thief", kCmdPracticeFirst + 11},
-    {"Exploration", kCmdPracticeFirst + 12},
-    {"Spy", kCmdPracticeFirst + 13},
-    {"Sage", kCmdPracticeLast},
+    {"Tactics", kCmdPracticeFirst},     {"March", kCmdPracticeFirst + 1},     {"Naval", kCmdPracticeFirst + 2},
+    {"Archery", kCmdPracticeFirst + 3}, {"Melee", kCmdPracticeFirst + 4},     kSeparator,
+    {"White", kCmdPracticeFirst + 5},   {"Necromacy", kCmdPracticeFirst + 6}, {"Elemental", kCmdPracticeFirst + 7},
+    {"Psychic", kCmdPracticeFirst + 8}, {"Illusions", kCmdPracticeFirst + 9}, kSeparator,
+    {"Druid", kCmdPracticeFirst + 10},  {"Thief", kCmdPracticeFirst + 11},    {"Exploration", kCmdPracticeFirst + 12},
+    {"Spy", kCmdPracticeFirst + 13},    {"Sage", kCmdPracticeLast},
 };
 
 constexpr MenuItem kPopSpells[] = {
@@ -109,13 +98,8 @@ constexpr MenuItem kProvinceSpells[] = {
 };
 
 constexpr MenuItem kSameProvince[] = {
-    {"&Cast Spell", 0, kProvinceSpells},
-    kSeparator,
-    {"&Move", kCmdMove},
-    {"&Spy", kCmdSpy},
-    {"&Explore", kCmdExplore},
-    kSeparator,
-    {"&Defend", kCmdDefend},
+    {"&Cast Spell", 0, kProvinceSpells}, kSeparator, {"&Move", kCmdMove},     {"&Spy", kCmdSpy},
+    {"&Explore", kCmdExplore},           kSeparator, {"&Defend", kCmdDefend},
 };
 
 constexpr MenuItem kCastSpell[] = {

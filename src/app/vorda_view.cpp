@@ -298,9 +298,7 @@ void CVordaView::openPopup(MapPopup popup, Point screenTopLeft) {
   if (command != 0) runMapCommand(session_.doc(), dropTarget(), command, *dialogs_, session_.host());
 }
 
-void CVordaView::giveMoveOrder() {
-  runMapCommand(session_.doc(), dropTarget(), kCmdMove, *dialogs_, session_.host());
-}
+void CVordaView::giveMoveOrder() { runMapCommand(session_.doc(), dropTarget(), kCmdMove, *dialogs_, session_.host()); }
 
 void CVordaView::giveRaceLineOrder() { runRaceLineDrop(session_.doc(), dropTarget(), *dialogs_, session_.host()); }
 

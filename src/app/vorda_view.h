@@ -3,8 +3,8 @@
 // draws it through the engine onto the screen or the printer; it brings provinces into view for the look-ups and
 // text views, highlights the leader the player clicks, describes the leader under the pointer in the status line
 // and the province under a double click in the message window. Dragging a leader with the right button (or Shift
-// and the left) gives him an order: at once, or from a pop-up menu, or through the order entry dialog. The drawing and interaction state is its own; the
-// document belongs to the session.
+// and the left) gives him an order: at once, or from a pop-up menu, or through the order entry dialog. The drawing and
+// interaction state is its own; the document belongs to the session.
 
 #include <QAbstractScrollArea>
 #include <array>

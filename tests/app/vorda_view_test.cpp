@@ -3,7 +3,6 @@
 
 #include "app/vorda_view.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -16,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "app/app_data.h"
 #include "app/document_session.h"
@@ -110,6 +110,7 @@ class MapOrdersTest : public ::testing::Test {
     QTest::mousePress(viewport, button, modifiers, from);
     QTest::mouseMove(viewport, to);
     cursorWhileDragging = map().shownCursor();
+    pictureWhileDragging = viewport->cursor().shape() == Qt::BitmapCursor;
     QTest::mouseRelease(viewport, button, modifiers, to);
     QApplication::processEvents();  // the answer's timer goes now when no pop-up took it
   }
@@ -125,18 +126,21 @@ class MapOrdersTest : public ::testing::Test {
   QString popupTitle;
   QStringList popupItems;
   int cursorWhileDragging = 0;
+  bool pictureWhileDragging = false;
 };
 
 TEST_F(MapOrdersTest, DraggingTheKingToANeighbourMovesHimAndTheSavedMovesHoldIt) {
   const QPoint from = kingPiece();
   const int east = (kingCol + 1) % 30;
-  const auto to = find([&](const auto& hit) { return hit && hit->code == kHitProvince && hit->col == east &&
-                                                      hit->row == kingRow; });
+  const auto to = find(
+      [&](const auto& hit) { return hit && hit->code == kHitProvince && hit->col == east && hit->row == kingRow; });
   ASSERT_TRUE(to);
   const std::vector<std::string> summaryBefore = doc().summaryLines;
   drag(from, *to);
   EXPECT_EQ(cursorWhileDragging, kCursorMove);
+  EXPECT_TRUE(pictureWhileDragging) << "the cursor's picture is read from the data folder";
   EXPECT_EQ(map().shownCursor(), 0) << "the drag's cursor is gone after the drop";
+  EXPECT_NE(map().viewport()->cursor().shape(), Qt::BitmapCursor);
   EXPECT_TRUE(popupTitle.isEmpty());
   const CharacterOrders& record = doc().charOrders[static_cast<size_t>(king)];
   const int province = east * doc().provinceCodeBase + kingRow;
@@ -195,8 +199,8 @@ TEST_F(MapOrdersTest, RepeatActionIsGreyedUntilTheLastOrderMayBeRepeatedAndCtrlR
   EXPECT_FALSE(repeat->isEnabled()) << "no one is selected";
   const QPoint at = kingPiece();
   const int east = (kingCol + 1) % 30;
-  const auto to = find([&](const auto& hit) { return hit && hit->code == kHitProvince && hit->col == east &&
-                                                      hit->row == kingRow; });
+  const auto to = find(
+      [&](const auto& hit) { return hit && hit->code == kHitProvince && hit->col == east && hit->row == kingRow; });
   ASSERT_TRUE(to);
   drag(at, *to);
   EXPECT_FALSE(repeat->isEnabled()) << "a move is not repeated";
@@ -215,7 +219,7 @@ TEST_F(MapOrdersTest, RepeatActionIsGreyedUntilTheLastOrderMayBeRepeatedAndCtrlR
 }
 
 // Where the king is dropped decides what happens: a pop-up (by its title), a move at once, or nothing. The other
-// province is the next one east, so that the move passes the quiet check without a message.
+// provinces are the neighbours east and west, so that the move passes the quiet check without a message.
 TEST_F(MapOrdersTest, TheDropPointDecidesBetweenAPopUpAMoveAndNothing) {
   using Hit = std::optional<MapHit>;
   struct Case {
@@ -228,6 +232,9 @@ TEST_F(MapOrdersTest, TheDropPointDecidesBetweenAPopUpAMoveAndNothing) {
   const auto east = [&](const Hit& h, int code) {
     return h && h->code == code && h->col == (kingCol + 1) % 30 && h->row == kingRow;
   };
+  const auto west = [&](const Hit& h, int code) {
+    return h && h->code == code && h->col == (kingCol + 29) % 30 && h->row == kingRow;
+  };
   const Case cases[] = {
       {"the lines of his own province", [&](const Hit& h) { return home(h, kHitProvince); }, "Same Province", false},
       {"the top strip of his own province", [&](const Hit& h) { return home(h, kHitTopStrip); }, "Same Province",
@@ -235,6 +242,8 @@ TEST_F(MapOrdersTest, TheDropPointDecidesBetweenAPopUpAMoveAndNothing) {
       {"the top strip of another province", [&](const Hit& h) { return east(h, kHitTopStrip); }, "Cast Spell", false},
       {"the lines of another province", [&](const Hit& h) { return east(h, kHitProvince); }, "", true},
       {"another of his leaders", [&](const Hit& h) { return east(h, kHitLeader); }, "Character", false},
+      {"a feature in his own province", [&](const Hit& h) { return home(h, kHitFeature); }, "Feature", false},
+      {"a feature in another province", [&](const Hit& h) { return west(h, kHitFeature); }, "", true},
       {"the race line of another province", [&](const Hit& h) { return east(h, kHitRaceLine); }, "", true},
       {"off the map", {}, "", false},
   };
