@@ -164,6 +164,32 @@ TEST_F(MapOrdersTest, DraggingTheKingToANeighbourMovesHimAndTheSavedMovesHoldIt)
   EXPECT_NE(text.find(cformat("P0 : 0 %d 0 ", province), at), std::string::npos);
 }
 
+// The end of the route stands for the next phase: dragging it on gives that phase's move from where he will be.
+TEST_F(MapOrdersTest, DraggingTheRouteEndGivesTheNextPhasesMove) {
+  const int east = (kingCol + 1) % 30;
+  const int further = (kingCol + 2) % 30;
+  const auto onRow = [&](int col, int code) {
+    return find(
+        [&, col, code](const auto& hit) { return hit && hit->code == code && hit->col == col && hit->row == kingRow; });
+  };
+  const auto first = onRow(east, kHitProvince);
+  ASSERT_TRUE(first);
+  drag(kingPiece(), *first);
+  const auto mark = find([&](const auto& hit) {
+    return hit && hit->code == kHitRouteMark && tokenCharacter(hit->token) == king && tokenStep(hit->token) == 1;
+  });
+  ASSERT_TRUE(mark) << "the route ends with a mark in the new province";
+  const auto second = onRow(further, kHitProvince);
+  ASSERT_TRUE(second);
+  drag(*mark, *second);
+  EXPECT_EQ(cursorWhileDragging, kCursorMove);
+  const CharacterOrders& record = doc().charOrders[static_cast<size_t>(king)];
+  EXPECT_EQ(record.target[0], east * doc().provinceCodeBase + kingRow);
+  EXPECT_EQ(record.action[1], kMove);
+  EXPECT_EQ(record.target[1], further * doc().provinceCodeBase + kingRow);
+  EXPECT_EQ(map().mapView().routeLength, 3);
+}
+
 TEST_F(MapOrdersTest, DroppingTheKingOnHimselfOffersHisOwnOrdersAndOratoryTargetsHim) {
   const QPoint at = kingPiece();
   drag(at, at, false, [](QMenu& menu) {
@@ -192,6 +218,18 @@ TEST_F(MapOrdersTest, ShiftAndTheLeftButtonDragAsTheRightDoes) {
   const CharacterOrders& record = doc().charOrders[static_cast<size_t>(king)];
   EXPECT_EQ(record.action[0], 15);
   EXPECT_EQ(record.target[0], kingCol * doc().provinceCodeBase + kingRow);
+
+  // Letting Shift go before the button still ends the drag where the button comes up.
+  const int east = (kingCol + 1) % 30;
+  const auto to = find(
+      [&](const auto& hit) { return hit && hit->code == kHitProvince && hit->col == east && hit->row == kingRow; });
+  ASSERT_TRUE(to);
+  QTest::mousePress(map().viewport(), Qt::LeftButton, Qt::ShiftModifier, kingPiece());  // the route moved it
+  QTest::mouseMove(map().viewport(), *to);
+  QTest::mouseRelease(map().viewport(), Qt::LeftButton, Qt::NoModifier, *to);
+  EXPECT_EQ(record.action[0], kMove);
+  EXPECT_EQ(record.target[0], east * doc().provinceCodeBase + kingRow);
+  EXPECT_EQ(map().shownCursor(), 0);
 }
 
 TEST_F(MapOrdersTest, RepeatActionIsGreyedUntilTheLastOrderMayBeRepeatedAndCtrlRCopiesIt) {
@@ -204,7 +242,8 @@ TEST_F(MapOrdersTest, RepeatActionIsGreyedUntilTheLastOrderMayBeRepeatedAndCtrlR
   ASSERT_TRUE(to);
   drag(at, *to);
   EXPECT_FALSE(repeat->isEnabled()) << "a move is not repeated";
-  drag(at, at, false, [](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_E); });  // "&Explore"
+  const QPoint again = kingPiece();  // the route's marks may have moved him
+  drag(again, again, false, [](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_E); });  // "&Explore"
   EXPECT_TRUE(repeat->isEnabled());
   window.activateWindow();
   QApplication::setActiveWindow(&window);
@@ -247,10 +286,10 @@ TEST_F(MapOrdersTest, TheDropPointDecidesBetweenAPopUpAMoveAndNothing) {
       {"the race line of another province", [&](const Hit& h) { return east(h, kHitRaceLine); }, "", true},
       {"off the map", {}, "", false},
   };
-  const QPoint from = kingPiece();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
     clearOrders(king);
+    const QPoint from = kingPiece();
     const auto to = c.wanted ? find(c.wanted) : std::optional<QPoint>(QPoint(-3000, -3000));
     ASSERT_TRUE(to);
     const auto hit = map().hitAt(*to);
