@@ -22,7 +22,6 @@
 #include "app/vorda_frame.h"
 #include "app/vorda_view.h"
 #include "core/cformat.h"
-#include "map/map_orders.h"
 #include "orders/new_abilities_model.h"
 
 namespace vorda::app {
@@ -219,8 +218,7 @@ void CMainFrame::updateCommands() {
   action(kCmdHorizontalSplit)->setEnabled(standard);
   action(kCmdSetOrigin)->setEnabled(standard && frame->mapView()->canSetOrigin());
   action(kCmdPrintArea)->setEnabled(standard);
-  const CharacterOrders* acting = standard ? frame->mapView()->actingOrders() : nullptr;
-  action(kCmdRepeatAction)->setEnabled(acting && canRepeatAction(*acting));
+  action(kCmdRepeatAction)->setEnabled(canRepeatActingOrder());
   const Settings& s = app_.settings();
   action(kCmdPrintInColor)->setChecked(s.inColor != 0);
   action(kCmdEmptyHexes)->setChecked(s.showEmptyHexes != 0);

@@ -21,6 +21,7 @@ namespace vorda::app {
 
 class CVordaApp;
 class CVordaFrame;
+class CVordaView;
 enum class FrameKind;
 class DocumentSession;
 class QtHost;
@@ -67,6 +68,9 @@ class CMainFrame : public QMainWindow {
   RebuildReports rebuildReports();
   void printActive(bool preview);
   void copyActive();
+  // Repeat Action on the acting character of every map view of the active document.
+  QList<CVordaView*> mapViewsOf(DocumentSession& session) const;
+  bool canRepeatActingOrder() const;
   void repeatActingOrder();
   // Close: the document and every window on it, after asking to save changed orders.
   void closeDocument(DocumentSession& session);

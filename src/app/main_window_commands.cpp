@@ -270,11 +270,34 @@ void CMainFrame::closeDocument(DocumentSession& session) {
   }
 }
 
+QList<CVordaView*> CMainFrame::mapViewsOf(DocumentSession& session) const {
+  QList<CVordaView*> views;
+  for (QMdiSubWindow* window : area_->subWindowList()) {
+    auto* frame = qobject_cast<CVordaFrame*>(window);
+    if (frame && &frame->session() == &session && frame->mapView()) views.append(frame->mapView());
+  }
+  return views;
+}
+
+// Every map view of the document with an acting character repeats his order; the last of them decides the enabling.
+bool CMainFrame::canRepeatActingOrder() const {
+  CVordaFrame* frame = activeFrame();
+  if (!frame) return false;
+  bool enabled = false;
+  for (CVordaView* map : mapViewsOf(frame->session())) {
+    if (const CharacterOrders* record = map->actingOrders()) enabled = canRepeatAction(*record);
+  }
+  return enabled;
+}
+
 void CMainFrame::repeatActingOrder() {
   CVordaFrame* frame = activeFrame();
-  CVordaView* map = frame ? frame->mapView() : nullptr;
-  CharacterOrders* record = map ? map->actingOrders() : nullptr;
-  if (record && canRepeatAction(*record)) repeatAction(frame->session().doc(), map->actingCharacter(), *record, *host_);
+  if (!frame) return;
+  for (CVordaView* map : mapViewsOf(frame->session())) {
+    if (CharacterOrders* record = map->actingOrders()) {
+      repeatAction(frame->session().doc(), map->actingCharacter(), *record, *host_);
+    }
+  }
 }
 
 void CMainFrame::locateHero() {
