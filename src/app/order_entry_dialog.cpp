@@ -102,7 +102,7 @@ QComboBox* entryCombo(QWidget* parent, bool editable, const QString& name) {
   return combo;
 }
 
-// Hidden groups keep their room, so the dialog keeps its size from one action to the next.
+// A hidden group that keeps its room keeps the controls around it in place from one action to the next.
 void keepRoomWhenHidden(QWidget* widget) {
   QSizePolicy policy = widget->sizePolicy();
   policy.setRetainSizeWhenHidden(true);
@@ -202,10 +202,9 @@ void OrderEntryDialog::build() {
   controls->addWidget(terrainLabel_, 8, 0, 1, 3);
   controls->addWidget(terrain_, 9, 0);
   controls->setRowStretch(10, 1);
-  for (QWidget* w : std::initializer_list<QWidget*>{mainBox_, listBox_, add_, del_, secondLabel_, second_, goldLabel_,
-                                                    gold_, spellPrompt_, spellTarget_, terrainLabel_, terrain_}) {
-    keepRoomWhenHidden(w);
-  }
+  // The lists keep their room when hidden; the rows below close up, so that a spell's target stands under its
+  // spell.
+  for (QWidget* w : std::initializer_list<QWidget*>{mainBox_, listBox_, add_, del_}) keepRoomWhenHidden(w);
 
   auto* actionColumn = new QVBoxLayout;
   actionColumn->addWidget(actionLabel_);

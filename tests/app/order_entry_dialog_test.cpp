@@ -275,12 +275,13 @@ TEST_F(OrderEntryDialogTest, EachKindOfActionIsEnteredWithTheMouseAndKeysAndStor
          EXPECT_EQ(r.target[p], 50);
        }},
       {"a Plague cast on a neighbour", kHild, 0,
-       [](OrderEntryDialogTest&, QWidget& d, ModalDriver&) {
+       [](OrderEntryDialogTest& t, QWidget& d, ModalDriver&) {
          typeAction(d, "CA");
          retype(child<QLineEdit>(d, "mainEdit"), QStringLiteral("PL"));
          QComboBox* target = child<QComboBox>(d, "spellTarget");
          EXPECT_TRUE(target->isVisible());
          retype(target->lineEdit(), QStringLiteral("1110"));
+         t.screenshot(d, QStringLiteral("order-entry-spell.png"));
          press(d, "OK");
        },
        [](OrderEntryDialogTest& t, const CharacterOrders& r, int p) {
@@ -331,10 +332,11 @@ TEST_F(OrderEntryDialogTest, EachKindOfActionIsEnteredWithTheMouseAndKeysAndStor
          EXPECT_EQ(r.attachment[p].extra, 0);
        }},
       {"gold given to a leader", kCedric, 2,
-       [](OrderEntryDialogTest&, QWidget& d, ModalDriver&) {
+       [](OrderEntryDialogTest& t, QWidget& d, ModalDriver&) {
          typeAction(d, "GI");
          retype(child<QComboBox>(d, "second")->lineEdit(), QStringLiteral("31"));
          retype(child<QLineEdit>(d, "gold"), QStringLiteral("120"));
+         t.screenshot(d, QStringLiteral("order-entry-give.png"));
          press(d, "OK");
        },
        [](OrderEntryDialogTest&, const CharacterOrders& r, int p) {
