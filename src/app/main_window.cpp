@@ -44,6 +44,12 @@ QString menuText(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A window's title as a menu shows it: "*" stands where the title marks unsaved orders.
+QString shownTitle(const QWidget& window) {
+  QString title = window.windowTitle();
+  return title.replace(QStringLiteral("[*]"), window.isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 // The menu text up to the tab; the shortcut comes from the action itself.
 QString actionText(std::string_view text) { return menuText(text.substr(0, text.find('\t'))); }
 
@@ -192,7 +198,7 @@ void CMainFrame::buildMenus() {
       const QList<QMdiSubWindow*> frames = area_->subWindowList();
       for (qsizetype i = 0; i < frames.size(); ++i) {
         QMdiSubWindow* frame = frames[i];
-        QAction* item = window->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(frame->windowTitle()));
+        QAction* item = window->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shownTitle(*frame)));
         item->setCheckable(true);
         item->setChecked(frame == area_->currentSubWindow());
         connect(item, &QAction::triggered, area_, [this, frame] { area_->setActiveSubWindow(frame); });
@@ -208,8 +214,10 @@ void CMainFrame::buildMenus() {
 void CMainFrame::updateCommands() {
   buildMenus();
   CVordaFrame* frame = activeFrame();
-  // The title names the active document, as "Vorda - XK7T12.K3".
-  setWindowTitle(frame ? QStringLiteral("Vorda - ") + frame->session().title() : QStringLiteral("Vorda"));
+  // The title names the active document, as "Vorda - XK7T12.K3", marked while its orders are unsaved.
+  setWindowTitle(frame ? QStringLiteral("Vorda - ") + frame->session().title() + QStringLiteral("[*]")
+                       : QStringLiteral("Vorda"));
+  setWindowModified(frame && frame->session().doc().modified);
   for (CommandId id : kDocumentCommands) action(id)->setEnabled(frame != nullptr);
   action(kCmdCopy)->setEnabled(frame && frame->activeTextView());
   action(kCmdSetNewAbilities)->setEnabled(frame && canSetNewAbilities(frame->session().doc()));
@@ -245,6 +253,7 @@ CVordaFrame* CMainFrame::openWindow(DocumentSession& session, FrameKind kind) {
   connect(
       frame, &QObject::destroyed, this, [this] { updateCommands(); }, Qt::QueuedConnection);
   if (CVordaView* map = frame->mapView()) connect(map, &CVordaView::actingChanged, this, [this] { updateCommands(); });
+  connect(frame, &CVordaFrame::documentChanged, this, [this] { updateCommands(); });
   updateCommands();
   return frame;
 }

@@ -47,6 +47,7 @@ class CVordaTextView : public QAbstractScrollArea, public DocumentObserver, publ
 
   DocumentSession& session() { return session_; }
   CVordaDoc& doc();
+  const QFont& textFont() const { return font_; }
   // The text a line is drawn with: a motto line shows the kingdom's motto.
   std::string shownText(const std::string& line);
 

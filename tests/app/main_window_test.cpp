@@ -101,8 +101,9 @@ TEST_F(MainWindowTest, OpensTheDemoTurnIntoThreePanes) {
   EXPECT_EQ(menuTitles(window), QStringList({"&File", "&View", "&Help"}));
   CVordaFrame* frame = openDemo();
   ASSERT_NE(frame, nullptr);
-  EXPECT_EQ(frame->windowTitle(), QStringLiteral("XK7T12.K3"));
-  EXPECT_EQ(window.windowTitle(), QStringLiteral("Vorda - XK7T12.K3"));
+  EXPECT_EQ(frame->windowTitle(), QStringLiteral("XK7T12.K3[*]"));
+  EXPECT_FALSE(frame->isWindowModified());
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Vorda - XK7T12.K3[*]"));
   const CVordaDoc& doc = frame->session().doc();
   ASSERT_NE(frame->mapView(), nullptr);
   EXPECT_EQ(frame->outerSplitter()->widget(0), frame->mapView());
@@ -118,7 +119,7 @@ TEST_F(MainWindowTest, OpensTheDemoTurnIntoThreePanes) {
   screenshot(window, QStringLiteral("main-window.png"));
   window.runCommand(kCmdResultsWindow);
   CVordaFrame* results = window.activeFrame();
-  EXPECT_EQ(results->windowTitle(), QStringLiteral("XK7T12.K3:2"));
+  EXPECT_EQ(results->windowTitle(), QStringLiteral("XK7T12.K3:2[*]"));
   EXPECT_EQ(results->reportView()->lines(), &doc.resultsLines);
   EXPECT_FALSE(doc.resultsLines.empty());
   EXPECT_EQ(window.workArea()->subWindowList().size(), 2);
