@@ -17,9 +17,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "app/latin1.h"
 #include "app/text_view.h"
 #include "battle/battle_tables.h"
+#include "qtcanvas/latin1.h"
 
 namespace vorda::app {
 

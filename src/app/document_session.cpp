@@ -3,9 +3,9 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "app/latin1.h"
 #include "app/vorda_app.h"
-#include "orders/save_moves.h"
+#include "files/save_moves.h"
+#include "qtcanvas/latin1.h"
 #include "reports/lookup_map_views.h"
 
 namespace vorda::app {

@@ -13,11 +13,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/latin1.h"
 #include "app/text_view.h"
 #include "core/vocabulary.h"
 #include "orders/new_abilities_model.h"
 #include "orders/vote_model.h"
+#include "qtcanvas/latin1.h"
 
 namespace vorda::app {
 

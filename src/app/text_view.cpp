@@ -10,10 +10,10 @@
 
 #include "app/banner_image.h"
 #include "app/document_session.h"
-#include "app/latin1.h"
 #include "app/text_printing.h"
 #include "app/text_reference.h"
 #include "app/vorda_app.h"
+#include "qtcanvas/latin1.h"
 #include "reports/banner_placement.h"
 
 namespace vorda::app {

@@ -1,9 +1,9 @@
 #include "app/turn_opening.h"
 
-#include "app/latin1.h"
 #include "app/vorda_app.h"
 #include "files/open_turn_file.h"
 #include "orders/orders_summary.h"
+#include "qtcanvas/latin1.h"
 #include "reports/character_report.h"
 
 namespace vorda::app {

@@ -9,9 +9,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "app/latin1.h"
 #include "app/map_settings.h"
-#include "app/qpainter_canvas.h"
 #include "app/vorda_app.h"
 #include "map/hex_geometry.h"
 #include "map/map_display_options.h"
@@ -22,6 +20,8 @@
 #include "map/map_route.h"
 #include "map/map_update.h"
 #include "map/map_view.h"
+#include "qtcanvas/latin1.h"
+#include "qtcanvas/qpainter_canvas.h"
 #include "reports/province_description.h"
 
 namespace vorda::app {

@@ -6,12 +6,12 @@
 #include <clocale>
 #include <cstdlib>
 
-#include "app/qpainter_canvas.h"
 #include "cli/command.h"
 #include "map/hex_geometry.h"
 #include "map/map_drawing.h"
 #include "map/map_extent.h"
 #include "map/map_route.h"
+#include "qtcanvas/qpainter_canvas.h"
 
 namespace vorda::cli {
 

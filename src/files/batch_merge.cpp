@@ -6,9 +6,9 @@
 #include "core/text_compare.h"
 #include "files/aux_file_name.h"
 #include "files/aux_file_reader.h"
+#include "files/game_file_names.h"
 #include "files/merge_incorporated.h"
 #include "files/merge_xk_stream.h"
-#include "orders/moves_file_names.h"
 
 namespace vorda {
 

@@ -3,9 +3,9 @@
 #include <fstream>
 
 #include "core/text_compare.h"
+#include "files/game_file_names.h"
 #include "files/merge_incorporated.h"
 #include "files/merge_xk_stream.h"
-#include "orders/moves_file_names.h"
 
 namespace vorda {
 

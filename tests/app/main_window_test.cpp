@@ -2,7 +2,6 @@
 
 #include "app/main_window.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -23,12 +22,12 @@
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 
 #include "app/action_view.h"
 #include "app/app_data.h"
 #include "app/document_session.h"
 #include "app/help_window.h"
-#include "app/latin1.h"
 #include "app/qsettings_store.h"
 #include "app/text_reference.h"
 #include "app/text_view.h"
@@ -38,6 +37,7 @@
 #include "map/hex_geometry.h"
 #include "map/map_view.h"
 #include "orders/orders_summary.h"
+#include "qtcanvas/latin1.h"
 
 namespace vorda::app {
 namespace {

@@ -1,5 +1,4 @@
 #include "files/open_turn_file.h"
-#include "files/document_refresh.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "orders/moves_writer.h"
+#include "files/document_refresh.h"
+#include "files/save_moves.h"
 #include "reports/heraldry_record.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
@@ -65,7 +65,7 @@ std::optional<std::string> writeSourceMoves(CVordaDoc& src, const TempDir& dir, 
   src.myCharacters[0] = 3;
   src.myCharacters[1] = 40;
   src.myCharacterCount = 2;
-  return writeMovesFile(src, 3, dir.file(moves));
+  return writeTurnMovesFile(src, 3, dir.file(moves));
 }
 
 struct Opened {
@@ -89,14 +89,18 @@ TEST(OpenTurnFile, FilesThatAreNotTurnFilesAreRefused) {
     const char* message;
   };
   const Case cases[] = {
-      {"XK12T5.TXT", "The filename you specified doesn't have the right extension\r\nIt must end in .k?? where ?? is "
-                     "the number of your king"},
-      {"XK12T5", "The filename you specified doesn't have the right extension\r\nIt must end in .k?? where ?? is the "
-                 "number of your king"},
-      {"se12t4.k3", "Cannot open the SE file directly\r\nOpen the XK file first, then choose 'Results Windows' from "
-                    "the View Menu"},
-      {"PK12T5.K3", "Sorry, this file must be unpacked before it can be processed.\r\nUse an archiver like pkunpak or "
-                    "arc-E to extract the information"},
+      {"XK12T5.TXT",
+       "The filename you specified doesn't have the right extension\r\nIt must end in .k?? where ?? is "
+       "the number of your king"},
+      {"XK12T5",
+       "The filename you specified doesn't have the right extension\r\nIt must end in .k?? where ?? is the "
+       "number of your king"},
+      {"se12t4.k3",
+       "Cannot open the SE file directly\r\nOpen the XK file first, then choose 'Results Windows' from "
+       "the View Menu"},
+      {"PK12T5.K3",
+       "Sorry, this file must be unpacked before it can be processed.\r\nUse an archiver like pkunpak or "
+       "arc-E to extract the information"},
       {"ZZ12T5.K3", "Sorry, Windows Vorda doesn't understand the kind of file you specified."},
       {"XK12T5.K3", "Sorry cannot open the file..."},
   };

@@ -1,10 +1,18 @@
 #pragma once
 // Save Moves: the command, and the document's save when the player agrees to save before closing.
 
+#include <optional>
+#include <string>
+
 #include "core/document.h"
 #include "core/host.h"
 
 namespace vorda {
+
+// Writes the Moves file of doc's turn (doc.pathName) for the kingdom to path, or, with an empty path, beside the
+// turn where the program keeps it (the spelling of an existing file of that name, else the upper-case name). The
+// title line names the turn's own Moves file either way. Returns the reason of a failure, none on success.
+std::optional<std::string> writeTurnMovesFile(const CVordaDoc& doc, int kingdom, const std::string& path = {});
 
 // Writes the Moves file of the player's kingdom beside the turn. On success the document is no longer modified,
 // the orders summary is rebuilt and the views are told with hint 1. A failure is told to the player and leaves the
