@@ -90,7 +90,7 @@ void CMainFrame::runCommand(CommandId id) {
     case kCmdSetNewAbilities:
       if (session) {
         runNewAbilitiesDialog(this, session->doc(), *host_,
-                              [this](CVordaDoc& doc) { buildCharacterReport(doc, app_.reportFlags()); });
+                              [this](CVordaDoc& doc) { buildCharacterReport(doc, app_.settings().report); });
       }
       break;
     case kCmdPrint:

@@ -207,7 +207,7 @@ void CVordaTextView::copyText() {
 
 void CVordaTextView::printTo(QPrinter& printer) {
   if (!lines_) return;
-  printFontHeight_ = static_cast<int16_t>(printFontHeight(screenFontHeight_, session_.app().settings().textScale));
+  printFontHeight_ = static_cast<int16_t>(printFontHeight(screenFontHeight_, session_.app().settings().map.textScale));
   std::vector<std::string> shown;
   shown.reserve(lines_->size());
   for (const std::string& line : *lines_) shown.push_back(shownText(line));

@@ -15,7 +15,7 @@ std::unique_ptr<CVordaDoc> openTurn(const QString& path, CVordaApp& app, Host& h
 }
 
 void rebuildDocumentTexts(CVordaDoc& doc, CVordaApp& app) {
-  buildCharacterReport(doc, app.reportFlags());
+  buildCharacterReport(doc, app.settings().report);
   rebuildSummary(doc);
 }
 

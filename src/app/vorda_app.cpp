@@ -13,10 +13,6 @@ CVordaApp::CVordaApp(SettingsStore& store, std::string defaultHeraldryDirectory)
 
 CVordaApp::~CVordaApp() = default;
 
-ReportFlags CVordaApp::reportFlags() const {
-  return ReportFlags{settings_.showDiscoveries != 0, settings_.showTreasures != 0, settings_.showHeroes != 0};
-}
-
 DocumentSession* CVordaApp::openDocument(const QString& path, Host& host) {
   std::unique_ptr<CVordaDoc> doc = openTurn(path, *this, host);
   if (!doc) return nullptr;

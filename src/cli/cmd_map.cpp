@@ -54,7 +54,7 @@ bool renderMap(CVordaDoc& doc, const MapOptions& options, CliState& state) {
   if (options.select >= 0 && options.select < kCharacterSlots) {
     computeRoute(doc, view, options.select, &doc.charOrders[options.select]);
   }
-  MapDisplayOptions display;
+  MapDisplayOptions display = state.settings.map;
   display.borderType = static_cast<int16_t>(options.borders);
   display.mapScale = options.scale;
   const Rect bounds = mapBounds(doc, view, display, options.printer);

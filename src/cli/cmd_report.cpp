@@ -15,11 +15,11 @@ void addReportCommand(CLI::App& app, CliState& state) {
   });
   *merges = addMergeOptions(*cmd, false);
   cmd->add_flag_callback(
-      "--no-discoveries", [&state] { state.showDiscoveries = false; }, "leave out the sage bonuses");
+      "--no-discoveries", [&state] { state.settings.report.showDiscoveries = false; }, "leave out the sage bonuses");
   cmd->add_flag_callback(
-      "--no-treasures", [&state] { state.showTreasures = false; }, "leave out the treasures held");
+      "--no-treasures", [&state] { state.settings.report.showTreasures = false; }, "leave out the treasures held");
   cmd->add_flag_callback(
-      "--no-heroes", [&state] { state.showHeroes = false; }, "leave out the other characters");
+      "--no-heroes", [&state] { state.settings.report.showHeroes = false; }, "leave out the other characters");
 }
 
 void addResultsCommand(CLI::App& app, CliState& state) {

@@ -2,15 +2,15 @@
 // The subcommands of vorda-cli. Each lives in its own file (cmd_<name>.cpp) and registers itself on the app with
 // an add<Name>Command function; its callback stores the exit status in the shared state.
 
+#include <CLI/CLI.hpp>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <CLI/CLI.hpp>
-
 #include "cli/cli_host.h"
 #include "core/document.h"
+#include "core/settings.h"
 
 namespace vorda::cli {
 
@@ -22,9 +22,7 @@ inline constexpr int kExitUsage = 2;
 struct CliState {
   int exitCode = kExitDone;
   std::string heraldryDir;  // --heraldry-dir; empty for the default folder
-  bool showDiscoveries = true;  // the report's display options
-  bool showTreasures = true;
-  bool showHeroes = true;
+  Settings settings;        // the default settings; the report's options change them
   CliHost host;
 };
 

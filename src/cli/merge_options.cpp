@@ -24,7 +24,7 @@ struct MergeOptions {
 namespace {
 
 RebuildReports rebuildFor(const CliState& state) {
-  const ReportFlags flags{state.showDiscoveries, state.showTreasures, state.showHeroes};
+  const ReportFlags flags = state.settings.report;
   return [flags](CVordaDoc& doc) {
     buildCharacterReport(doc, flags);
     rebuildSummary(doc);

@@ -11,13 +11,10 @@ namespace {
 
 // The default settings, with the heraldry folder of --heraldry-dir or the program's own.
 Settings cliSettings(const CliState& state) {
-  Settings settings;
+  Settings settings = state.settings;
   settings.heraldryDirectory =
       state.heraldryDir.empty() ? defaultHeraldryDirectory("/proc/self/exe") : state.heraldryDir;
   if (settings.heraldryDirectory.back() != '/') settings.heraldryDirectory += '/';
-  settings.showDiscoveries = state.showDiscoveries ? 1 : 0;
-  settings.showTreasures = state.showTreasures ? 1 : 0;
-  settings.showHeroes = state.showHeroes ? 1 : 0;
   return settings;
 }
 

@@ -6,8 +6,7 @@
 namespace vorda {
 
 void refreshDocument(CVordaDoc& doc, const Settings& settings) {
-  buildCharacterReport(doc, ReportFlags{settings.showDiscoveries != 0, settings.showTreasures != 0,
-                                        settings.showHeroes != 0});
+  buildCharacterReport(doc, settings.report);
   rebuildSummary(doc);
   doc.updateAllViews(kHintTurn);
 }

@@ -11,15 +11,9 @@
 #include <string>
 
 #include "core/document.h"
+#include "core/settings.h"
 
 namespace vorda {
-
-// The display options of the report; the application keeps them as settings.
-struct ReportFlags {
-  bool showDiscoveries = true;  // the sage bonus lines of the kings and the SAGE DISCOVERIES section
-  bool showTreasures = true;    // the treasures each character holds
-  bool showHeroes = true;       // the OTHER CHARACTERS section
-};
 
 void buildCharacterReport(CVordaDoc& doc, const ReportFlags& flags);
 

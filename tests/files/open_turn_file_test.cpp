@@ -209,7 +209,7 @@ TEST(RefreshDocument, RebuildsTheReportWithTheOptionsAndRedraws) {
   ASSERT_TRUE(opened->ok);
   const size_t withDiscoveries = opened->doc->reportLines.size();
   Settings settings;
-  settings.showDiscoveries = 0;
+  settings.report.showDiscoveries = false;
   refreshDocument(*opened->doc, settings);
   EXPECT_LT(opened->doc->reportLines.size(), withDiscoveries);
   EXPECT_EQ(opened->view.hints, (std::vector<int>{kHintTurn, kHintTurn}));
