@@ -112,8 +112,7 @@ void runVoteCommand(QWidget* parent, CVordaDoc& doc, Host& host) {
   model.ok(doc);
 }
 
-bool runNewAbilitiesDialog(QWidget* parent, CVordaDoc& doc, Host& host,
-                           const std::function<void(CVordaDoc&)>& rebuildReport) {
+bool runNewAbilitiesDialog(QWidget* parent, CVordaDoc& doc, Host& host) {
   NewAbilitiesModel model(doc);
   QDialog dialog(parent);
   dialog.setWindowTitle(QStringLiteral("Reset Dead King's Abilities"));
@@ -155,7 +154,7 @@ bool runNewAbilitiesDialog(QWidget* parent, CVordaDoc& doc, Host& host,
       const int chosen = abilities[i]->currentIndex();
       model.abilities[i] = chosen < 0 ? std::nullopt : std::optional<int>(chosen);
     }
-    if (model.ok(doc, host, rebuildReport)) dialog.accept();
+    if (model.ok(doc, host)) dialog.accept();
   });
   auto* layout = new QVBoxLayout(&dialog);
   layout->addLayout(form);

@@ -64,7 +64,6 @@ class CMainFrame : public QMainWindow {
   // The open-file dialog for turn files; an empty path when the player cancels.
   QString askTurnFile(const QString& title);
   void mergeFile();
-  RebuildReports rebuildReports();
   void printActive(bool preview);
   void copyActive();
   void repeatActingOrder();

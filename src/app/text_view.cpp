@@ -56,7 +56,7 @@ CVordaTextView::~CVordaTextView() { session_.doc().removeObserver(this); }
 
 CVordaDoc& CVordaTextView::doc() { return session_.doc(); }
 
-const std::vector<std::string>& CVordaTextView::documentLines() { return doc().reportLines; }
+const std::vector<std::string>& CVordaTextView::documentLines() { return session_.reportLines(); }
 
 bool CVordaTextView::acceptsHint(int hint) const { return hint == 0 || (hint & 4) != 0; }
 

@@ -29,10 +29,8 @@ void CVordaApp::closeDocumentLater(DocumentSession* session) {
 }
 
 void CVordaApp::refreshAllDocuments() {
-  for (const auto& session : documents_) {
-    rebuildDocumentTexts(session->doc(), *this);
-    session->doc().updateAllViews(kHintTurn);
-  }
+  // Hint 7 rebuilds each document's texts with the changed flags before its views redraw.
+  for (const auto& session : documents_) session->doc().updateAllViews(kHintTurn);
 }
 
 }  // namespace vorda::app

@@ -25,8 +25,9 @@ void printText(const std::string& text) {
 }
 
 int runBattle(const BattleArgs& args, CliState& state) {
-  const auto doc = openTurn(args.turn, state);
-  if (!doc) return kExitFailed;
+  const auto opened = openTurn(args.turn, state);
+  if (!opened) return kExitFailed;
+  CVordaDoc* const doc = &opened->doc;
   CAttackSimDlg dlg(*doc, state.host);
   if (!dlg.load(args.warFile)) return kExitFailed;
   if (args.log) printText(LogBattleInputs(dlg.setup, *doc));

@@ -3,7 +3,6 @@
 #include "core/cformat.h"
 #include "files/game_file_names.h"
 #include "orders/moves_writer.h"
-#include "orders/orders_summary.h"
 
 namespace vorda {
 
@@ -19,7 +18,6 @@ bool saveMoves(CVordaDoc& doc, Host& host) {
     return false;
   }
   doc.modified = false;
-  rebuildSummary(doc);
   doc.updateAllViews(kHintDialogOrder);
   return true;
 }

@@ -14,9 +14,9 @@ namespace vorda {
 // title line names the turn's own Moves file either way. Returns the reason of a failure, none on success.
 std::optional<std::string> writeTurnMovesFile(const CVordaDoc& doc, int kingdom, const std::string& path = {});
 
-// Writes the Moves file of the player's kingdom beside the turn. On success the document is no longer modified,
-// the orders summary is rebuilt and the views are told with hint 1. A failure is told to the player and leaves the
-// document modified, so that closing can be refused and nothing entered is lost. Returns whether it was saved.
+// Writes the Moves file of the player's kingdom beside the turn. On success the document is no longer modified and
+// the views are told with hint 1 (the summary drops its reminder to save). A failure is told to the player and leaves
+// the document modified, so that closing can be refused and nothing entered is lost. Returns whether it was saved.
 bool saveMoves(CVordaDoc& doc, Host& host);
 
 }  // namespace vorda

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "files/document_refresh.h"
+#include "files/document_texts.h"
 #include "files/save_moves.h"
 #include "reports/heraldry_record.h"
 #include "support/recording_host.h"
@@ -124,8 +125,6 @@ TEST(OpenTurnFile, LowerCaseNamesOpenWithTheirResultsTextAndReports) {
   ASSERT_EQ(doc.resultsLines.size(), 9u);
   EXPECT_EQ(doc.resultsLines[1], "       Kingdom of Avalon");
   EXPECT_EQ(doc.resultsLines[8], std::string(32, ' ') + "\"Onward\"");
-  EXPECT_FALSE(doc.reportLines.empty());
-  EXPECT_FALSE(doc.summaryLines.empty());
   EXPECT_EQ(opened->view.hints, std::vector<int>{kHintTurn});
 }
 
@@ -201,18 +200,41 @@ TEST(OpenTurnFile, KingdomsWithoutHeraldryReadTheirHeraldryFile) {
   EXPECT_FALSE(doc.banners[3].pixels.empty());
 }
 
-TEST(RefreshDocument, RebuildsTheReportWithTheOptionsAndRedraws) {
+TEST(DocumentTexts, FollowTheDocumentsHintsWithTheCurrentFlags) {
   TempDir dir;
   const auto src = gameSource();
   dir.write("XK12T5.K3", gameFile(*src));
   const auto opened = open(dir.file("XK12T5.K3"));
   ASSERT_TRUE(opened->ok);
-  const size_t withDiscoveries = opened->doc->reportLines.size();
-  Settings settings;
-  settings.report.showDiscoveries = false;
-  refreshDocument(*opened->doc, settings);
-  EXPECT_LT(opened->doc->reportLines.size(), withDiscoveries);
-  EXPECT_EQ(opened->view.hints, (std::vector<int>{kHintTurn, kHintTurn}));
+  CVordaDoc& doc = *opened->doc;
+  ReportFlags flags;
+  DocumentTexts texts(doc, flags);
+  const std::vector<std::string> fullReport = texts.reportLines();
+  const std::vector<std::string> summary = texts.summaryLines();
+  ASSERT_FALSE(fullReport.empty());
+  ASSERT_FALSE(summary.empty());
+  const std::vector<std::string>* const shownReport = &texts.reportLines();
+
+  flags.showDiscoveries = false;
+  doc.modified = true;
+  doc.updateAllViews(kHintDialogOrder);
+  EXPECT_EQ(texts.reportLines(), fullReport) << "an order changes the summary only";
+  const std::vector<std::string>& shown = texts.summaryLines();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), " The game turn for this kingdom has changed and needs to be saved"),
+            shown.end());
+
+  {
+    const DocumentTexts::Keep keep(texts);
+    doc.modified = false;
+    doc.updateAllViews(kHintTurn);
+    EXPECT_EQ(texts.reportLines(), fullReport) << "an auxiliary file merge keeps the texts";
+    EXPECT_NE(texts.summaryLines(), summary);
+  }
+
+  doc.updateAllViews(kHintTurn);
+  EXPECT_LT(texts.reportLines().size(), fullReport.size());
+  EXPECT_EQ(texts.summaryLines(), summary);
+  EXPECT_EQ(&texts.reportLines(), shownReport) << "the windows keep the address of the lines";
 }
 
 }  // namespace

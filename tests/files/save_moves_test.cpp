@@ -12,6 +12,7 @@
 #include "orders/moves_writer.h"
 #include "orders/order_fixture.h"
 #include "orders/order_operations.h"
+#include "orders/orders_summary.h"
 #include "support/recording_host.h"
 
 namespace vorda {
@@ -52,7 +53,8 @@ class SaveMovesTest : public ::testing::Test {
     return names;
   }
   bool reminded() const {
-    return std::find(doc_->summaryLines.begin(), doc_->summaryLines.end(), kReminder) != doc_->summaryLines.end();
+    const std::vector<std::string> summary = buildOrdersSummary(*doc_);
+    return std::find(summary.begin(), summary.end(), kReminder) != summary.end();
   }
 
   std::filesystem::path dir_;
