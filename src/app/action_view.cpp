@@ -9,7 +9,7 @@
 
 namespace vorda::app {
 
-const std::vector<std::string>& CActionView::documentLines() { return doc().summaryLines; }
+const std::vector<std::string>& CActionView::documentLines() { return session().summaryLines(); }
 
 bool CActionView::acceptsHint(int hint) const { return hint == 0 || (hint & (1 | 4)) != 0; }
 

@@ -18,9 +18,9 @@
 #include <QVBoxLayout>
 
 #include "app/battle_panel.h"
-#include "app/latin1.h"
 #include "app/text_view.h"
 #include "battle/battle_tables.h"
+#include "qtcanvas/latin1.h"
 
 namespace vorda::app {
 

@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <thread>
 
-#include "app/latin1.h"
+#include "qtcanvas/latin1.h"
 
 namespace vorda::app {
 

@@ -3,9 +3,10 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "app/latin1.h"
 #include "app/vorda_app.h"
-#include "orders/save_moves.h"
+#include "files/aux_file_reader.h"
+#include "files/save_moves.h"
+#include "qtcanvas/latin1.h"
 #include "reports/lookup_map_views.h"
 
 namespace vorda::app {
@@ -22,7 +23,11 @@ class SessionMapViews final : public MapViews {
 };
 
 DocumentSession::DocumentSession(std::unique_ptr<CVordaDoc> doc, CVordaApp& app, Host& host)
-    : doc_(std::move(doc)), app_(app), host_(host), engineViews_(std::make_unique<SessionMapViews>(*this)) {}
+    : doc_(std::move(doc)),
+      app_(app),
+      host_(host),
+      texts_(*doc_, app.settings().report),
+      engineViews_(std::make_unique<SessionMapViews>(*this)) {}
 
 DocumentSession::~DocumentSession() = default;
 
@@ -44,6 +49,11 @@ void DocumentSession::showOnMap(int col, int row, int character, CharacterOrders
 }
 
 MapViews& DocumentSession::mapViews() { return *engineViews_; }
+
+bool DocumentSession::mergeAuxInfo() {
+  const DocumentTexts::Keep keep(texts_);
+  return vorda::mergeAuxInfo(*doc_, host_);
+}
 
 bool DocumentSession::saveMoves() { return vorda::saveMoves(*doc_, host_); }
 

@@ -228,11 +228,11 @@ void CMainFrame::updateCommands() {
   action(kCmdPrintArea)->setEnabled(standard);
   action(kCmdRepeatAction)->setEnabled(canRepeatActingOrder());
   const Settings& s = app_.settings();
-  action(kCmdPrintInColor)->setChecked(s.inColor != 0);
-  action(kCmdEmptyHexes)->setChecked(s.showEmptyHexes != 0);
-  action(kCmdShowDiscoveries)->setChecked(s.showDiscoveries != 0);
-  action(kCmdShowTreasures)->setChecked(s.showTreasures != 0);
-  action(kCmdShowHeroes)->setChecked(s.showHeroes != 0);
+  action(kCmdPrintInColor)->setChecked(s.map.inColor);
+  action(kCmdEmptyHexes)->setChecked(s.map.showEmptyHexes);
+  action(kCmdShowDiscoveries)->setChecked(s.report.showDiscoveries);
+  action(kCmdShowTreasures)->setChecked(s.report.showTreasures);
+  action(kCmdShowHeroes)->setChecked(s.report.showHeroes);
   action(kCmdStatusBar)->setChecked(statusBar()->isVisible() || !isVisible());
 }
 

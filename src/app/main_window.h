@@ -65,7 +65,6 @@ class CMainFrame : public QMainWindow {
   // The open-file dialog for turn files; an empty path when the player cancels.
   QString askTurnFile(const QString& title);
   void mergeFile();
-  RebuildReports rebuildReports();
   void printActive(bool preview);
   void copyActive();
   // Repeat Action on the acting character of every map view of the active document.

@@ -16,7 +16,6 @@
 #include "app/document_session.h"
 #include "app/help_window.h"
 #include "app/kingdom_dialogs.h"
-#include "app/latin1.h"
 #include "app/lookup_dialogs.h"
 #include "app/main_window.h"
 #include "app/map_dialogs.h"
@@ -33,7 +32,7 @@
 #include "files/intelligence_analysis.h"
 #include "map/map_orders.h"
 #include "orders/new_abilities_model.h"
-#include "reports/character_report.h"
+#include "qtcanvas/latin1.h"
 #include "reports/lookup_hero.h"
 #include "reports/lookup_province.h"
 #include "reports/order_check_command.h"
@@ -42,15 +41,11 @@
 
 namespace vorda::app {
 
-RebuildReports CMainFrame::rebuildReports() {
-  return [this](CVordaDoc& doc) { rebuildDocumentTexts(doc, app_); };
-}
-
 void CMainFrame::mergeFile() {
   CVordaFrame* frame = activeFrame();
   if (!frame) return;
   const QString path = askTurnFile(QStringLiteral("Merge File"));
-  if (!path.isEmpty()) mergeTurnFile(frame->session().doc(), path.toStdString(), *host_, rebuildReports());
+  if (!path.isEmpty()) mergeTurnFile(frame->session().doc(), path.toStdString(), *host_);
 }
 
 void CMainFrame::runCommand(CommandId id) {
@@ -70,10 +65,10 @@ void CMainFrame::runCommand(CommandId id) {
       mergeFile();
       break;
     case kCmdBatchMerge:
-      if (session) batchMerge(session->doc(), session->doc().pathName, *host_, rebuildReports());
+      if (session) batchMerge(session->doc(), session->doc().pathName, *host_);
       break;
     case kCmdMergeAux:
-      if (session) mergeAuxInfo(session->doc(), *host_);
+      if (session) session->mergeAuxInfo();
       break;
     case kCmdSaveAux:
       if (session) saveAuxInfo(session->doc(), *host_);
@@ -89,8 +84,7 @@ void CMainFrame::runCommand(CommandId id) {
       break;
     case kCmdSetNewAbilities:
       if (session) {
-        runNewAbilitiesDialog(this, session->doc(), *host_,
-                              [this](CVordaDoc& doc) { buildCharacterReport(doc, app_.reportFlags()); });
+        runNewAbilitiesDialog(this, session->doc(), *host_);
       }
       break;
     case kCmdPrint:
@@ -147,7 +141,7 @@ void CMainFrame::runCommand(CommandId id) {
       if (session) {
         OpenDocuments open;
         for (const auto& document : app_.documents()) open.push_back(&document->doc());
-        analyseAllKingdoms(session->doc(), open, *host_);
+        session->setAnalysisLines(analyseAllKingdoms(session->doc(), open, *host_));
         openWindow(*session, FrameKind::Analysis);
       }
       break;

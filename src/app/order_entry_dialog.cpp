@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/document_session.h"
-#include "app/latin1.h"
+#include "qtcanvas/latin1.h"
 #include "app/plan_entry_dialogs.h"
 #include "app/text_view.h"
 #include "orders/order_operations.h"

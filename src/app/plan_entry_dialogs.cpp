@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "app/latin1.h"
+#include "qtcanvas/latin1.h"
 #include "app/text_view.h"
 
 namespace vorda::app {

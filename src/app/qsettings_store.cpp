@@ -2,7 +2,7 @@
 
 #include <QStandardPaths>
 
-#include "app/latin1.h"
+#include "qtcanvas/latin1.h"
 
 namespace vorda::app {
 

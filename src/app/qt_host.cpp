@@ -5,8 +5,8 @@
 #include <QMessageBox>
 #include <QStatusBar>
 
-#include "app/latin1.h"
 #include "app/message_window.h"
+#include "qtcanvas/latin1.h"
 
 namespace vorda::app {
 

@@ -2,7 +2,7 @@
 // CVordaTextView: a scrollable, printable window that draws one of the document's line lists in a fixed-pitch font,
 // finds the character or province a clicked line refers to on the map, and copies its whole text. This class shows
 // the character report; CActionView, CTurnView and CAnalysisView show the other lists. The view keeps only its
-// display state; the lines belong to the document.
+// display state; the lines belong to the document's session.
 
 #include <QAbstractScrollArea>
 #include <QFont>

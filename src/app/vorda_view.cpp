@@ -10,15 +10,12 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "app/latin1.h"
 #include "app/map_cursors.h"
 #include "app/map_popup_menus.h"
-#include "app/map_settings.h"
 #include "app/order_entry_dialog.h"
-#include "app/qpainter_canvas.h"
 #include "app/vorda_app.h"
+#include "core/settings.h"
 #include "map/hex_geometry.h"
-#include "map/map_display_options.h"
 #include "map/map_drawing.h"
 #include "map/map_extent.h"
 #include "map/map_interaction.h"
@@ -28,6 +25,8 @@
 #include "map/map_update.h"
 #include "map/map_view.h"
 #include "map/status_line.h"
+#include "qtcanvas/latin1.h"
+#include "qtcanvas/qpainter_canvas.h"
 #include "reports/province_description.h"
 
 namespace vorda::app {
@@ -183,7 +182,7 @@ void CVordaView::paintEvent(QPaintEvent* event) {
   const QPoint scroll = scrollPosition();
   painter.translate(-scroll);
   QPainterCanvas canvas(painter, false, event->region().translated(scroll));
-  drawMap(canvas, session_.doc(), *view_, mapDisplayOptions(session_.app().settings()), Point{scroll.x(), scroll.y()});
+  drawMap(canvas, session_.doc(), *view_, session_.app().settings().map, Point{scroll.x(), scroll.y()});
 }
 
 MapMouse CVordaView::mapMouse(const QMouseEvent* event) const {
@@ -345,7 +344,7 @@ CharacterOrders* CVordaView::actingOrders() const { return interaction_->state()
 void CVordaView::printTo(QPrinter& printer) {
   QPainter painter;
   if (!painter.begin(&printer)) return;
-  MapDisplayOptions options = mapDisplayOptions(session_.app().settings());
+  MapDisplayOptions options = session_.app().settings().map;
   const QRect area = painter.viewport();
   const PageSize page{area.width(), area.height()};
   const CVordaDoc& doc = session_.doc();

@@ -105,8 +105,9 @@ void printSensitivity(const BattleArgs& args, const CAttackSimDlg& dlg, const CV
 }
 
 int runBattle(const BattleArgs& args, CliState& state) {
-  const auto doc = openTurn(args.turn, state);
-  if (!doc) return kExitFailed;
+  const auto opened = openTurn(args.turn, state);
+  if (!opened) return kExitFailed;
+  CVordaDoc* const doc = &opened->doc;
   CAttackSimDlg dlg(*doc, state.host);
   if (!dlg.load(args.warFile)) return kExitFailed;
   if (args.json) return printJson(args, dlg, *doc, state);

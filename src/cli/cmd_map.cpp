@@ -6,12 +6,12 @@
 #include <clocale>
 #include <cstdlib>
 
-#include "app/qpainter_canvas.h"
 #include "cli/command.h"
 #include "map/hex_geometry.h"
 #include "map/map_drawing.h"
 #include "map/map_extent.h"
 #include "map/map_route.h"
+#include "qtcanvas/qpainter_canvas.h"
 
 namespace vorda::cli {
 
@@ -54,7 +54,7 @@ bool renderMap(CVordaDoc& doc, const MapOptions& options, CliState& state) {
   if (options.select >= 0 && options.select < kCharacterSlots) {
     computeRoute(doc, view, options.select, &doc.charOrders[options.select]);
   }
-  MapDisplayOptions display;
+  MapDisplayOptions display = state.settings.map;
   display.borderType = static_cast<int16_t>(options.borders);
   display.mapScale = options.scale;
   const Rect bounds = mapBounds(doc, view, display, options.printer);

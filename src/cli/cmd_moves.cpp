@@ -2,8 +2,7 @@
 
 #include "cli/command.h"
 #include "core/cformat.h"
-#include "orders/moves_writer.h"
-#include "orders/save_moves.h"
+#include "files/save_moves.h"
 
 namespace vorda::cli {
 
@@ -16,7 +15,7 @@ void addMovesCommand(CLI::App& app, CliState& state) {
           if (!saveMoves(doc, state.host)) state.exitCode = kExitFailed;
           return;
         }
-        if (const std::optional<std::string> failure = writeMovesFile(doc, doc.playerKingdom, *out)) {
+        if (const std::optional<std::string> failure = writeTurnMovesFile(doc, doc.playerKingdom, *out)) {
           state.host.tell(cformat("The Moves file %s could not be written: %s", out->c_str(), failure->c_str()));
           state.exitCode = kExitFailed;
         }

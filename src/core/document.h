@@ -218,10 +218,7 @@ class CVordaDoc {
   std::vector<std::array<uint8_t, kHeraldryRecordSize>> heraldry;  // kingdomCount records once read
   std::vector<Banner> banners;                                    // kingdomCount banners once read
   uint8_t newKing = 0;
-  std::vector<std::string> reportLines;
-  std::vector<std::string> summaryLines;
   std::vector<std::string> resultsLines;
-  std::vector<std::string> analysisLines;
   int16_t treasuryGold = 0;
   int16_t expectedRevenues = 0;
   int16_t expectedExpenses = 0;

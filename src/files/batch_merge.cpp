@@ -6,9 +6,9 @@
 #include "core/text_compare.h"
 #include "files/aux_file_name.h"
 #include "files/aux_file_reader.h"
+#include "files/game_file_names.h"
 #include "files/merge_incorporated.h"
 #include "files/merge_xk_stream.h"
-#include "orders/moves_file_names.h"
 
 namespace vorda {
 
@@ -80,7 +80,7 @@ std::vector<BatchCandidate> batchCandidates(const std::string& openedPath) {
   return candidates;
 }
 
-void batchMerge(CVordaDoc& doc, const std::string& openedPath, Host& host, const RebuildReports& rebuildReports) {
+void batchMerge(CVordaDoc& doc, const std::string& openedPath, Host& host) {
   const std::vector<BatchCandidate> candidates = batchCandidates(openedPath);
   const std::optional<GameFileName> aux = proposedAuxFile(doc, openedPath);
   if (!anyProposed(doc, candidates) && !aux) {
@@ -92,7 +92,6 @@ void batchMerge(CVordaDoc& doc, const std::string& openedPath, Host& host, const
   if (host.messageBox(text, kCaption, MessageIcon::Warning, MessageButtons::OkCancel) != MessageAnswer::Ok) return;
   host.beginWaitCursor();
   mergeAll(doc, candidates, aux, host);
-  if (rebuildReports) rebuildReports(doc);
   doc.updateAllViews(kHintTurn);
   host.endWaitCursor();
 }

@@ -8,7 +8,6 @@
 
 #include "core/document.h"
 #include "core/host.h"
-#include "files/merge_turn_file.h"
 
 namespace vorda {
 
@@ -23,6 +22,7 @@ struct BatchCandidate {
 std::vector<BatchCandidate> batchCandidates(const std::string& openedPath);
 
 // Proposes, asks and merges. `openedPath` is the path of the document's turn file (its pathName).
-void batchMerge(CVordaDoc& doc, const std::string& openedPath, Host& host, const RebuildReports& rebuildReports);
+// The views are told with hint 7 once all are merged.
+void batchMerge(CVordaDoc& doc, const std::string& openedPath, Host& host);
 
 }  // namespace vorda

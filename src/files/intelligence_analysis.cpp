@@ -70,8 +70,7 @@ const CVordaDoc& latestDocument(const CVordaDoc& active, const OpenDocuments& op
   return latest != nullptr ? *latest : active;
 }
 
-void analyseKingdom(CVordaDoc& active, const OpenDocuments& open, int k) {
-  std::vector<std::string>& lines = active.analysisLines;
+void analyseKingdom(const CVordaDoc& active, const OpenDocuments& open, int k, std::vector<std::string>& lines) {
   lines.emplace_back();
   lines.push_back(
       cformat("Analysis for Kingdom of %s (%d)", slotText(active.charName[static_cast<size_t>(k)]).c_str(), k));
@@ -89,17 +88,17 @@ void analyseKingdom(CVordaDoc& active, const OpenDocuments& open, int k) {
   }
 }
 
-void analyseAllKingdoms(CVordaDoc& active, const OpenDocuments& open, Host& host) {
+std::vector<std::string> analyseAllKingdoms(const CVordaDoc& active, const OpenDocuments& open, Host& host) {
   host.beginWaitCursor();
-  active.analysisLines.clear();
-  active.analysisLines.emplace_back("ANALYSIS OF RECENT HERO MOVEMENTS FOR ALL KINGDOMS");
+  std::vector<std::string> lines{"ANALYSIS OF RECENT HERO MOVEMENTS FOR ALL KINGDOMS"};
   const int kingdoms = std::clamp<int>(active.kingdomCount(), 0, kKingdomSlots);
   for (int k = 0; k < kingdoms; ++k) {
     if (k == active.playerKingdom) continue;
     host.setStatusText(cformat("Analyzing King %d of %d", k, active.kingdomCount() - 1));
-    analyseKingdom(active, open, k);
+    analyseKingdom(active, open, k, lines);
   }
   host.endWaitCursor();
+  return lines;
 }
 
 }  // namespace vorda

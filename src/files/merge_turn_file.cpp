@@ -3,9 +3,9 @@
 #include <fstream>
 
 #include "core/text_compare.h"
+#include "files/game_file_names.h"
 #include "files/merge_incorporated.h"
 #include "files/merge_xk_stream.h"
-#include "orders/moves_file_names.h"
 
 namespace vorda {
 
@@ -45,7 +45,7 @@ std::optional<GameFileName> mergedFileName(const std::string& path, Host& host) 
 
 }  // namespace
 
-bool mergeTurnFile(CVordaDoc& doc, const std::string& path, Host& host, const RebuildReports& rebuildReports) {
+bool mergeTurnFile(CVordaDoc& doc, const std::string& path, Host& host) {
   const std::optional<GameFileName> file = mergedFileName(path, host);
   if (!file) return false;
   if (isAlreadyIncorporated(doc, file->fileName())) {
@@ -59,7 +59,6 @@ bool mergeTurnFile(CVordaDoc& doc, const std::string& path, Host& host, const Re
     return false;
   }
   const bool merged = mergeXkStream(doc, in, upperCase(file->path()), host);
-  if (rebuildReports) rebuildReports(doc);
   doc.updateAllViews(kHintTurn);
   return merged;
 }

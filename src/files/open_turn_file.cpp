@@ -3,13 +3,11 @@
 #include <fstream>
 
 #include "core/text_compare.h"
-#include "files/document_refresh.h"
 #include "files/game_file_names.h"
 #include "files/results_text.h"
 #include "files/turn_reader.h"
 #include "orders/moves_reader.h"
 #include "orders/order_operations.h"
-#include "orders/orders_summary.h"
 #include "reports/ancestral_heraldry.h"
 #include "reports/banner.h"
 #include "reports/heraldry_record.h"
@@ -127,7 +125,7 @@ bool openTurnFile(CVordaDoc& doc, const std::string& path, const Settings& setti
     placeMottoLine(doc.resultsLines, heraldryMotto(doc.heraldry[static_cast<size_t>(doc.playerKingdom)]));
   }
   readResultsFacts(doc);
-  refreshDocument(doc, settings);
+  doc.updateAllViews(kHintTurn);
   return true;
 }
 

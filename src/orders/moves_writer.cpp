@@ -9,7 +9,6 @@
 
 #include "core/cformat.h"
 #include "core/document_queries.h"
-#include "orders/moves_file_names.h"
 #include "orders/order_operations.h"
 #include "orders/order_spells.h"
 
@@ -207,11 +206,11 @@ std::string movesFileText(const CVordaDoc& doc, int kingdom, const std::string& 
   return out;
 }
 
-std::optional<std::string> writeMovesFile(const CVordaDoc& doc, int kingdom, const std::string& path) {
+std::optional<std::string> writeMovesFile(const CVordaDoc& doc, int kingdom, const std::string& path,
+                                          const std::string& titleName) {
   namespace fs = std::filesystem;
-  const GameFileName name = movesFileName(doc.pathName);
-  const fs::path target = path.empty() ? fs::path(gameFilePathForWriting(name)) : fs::path(path);
-  const std::string text = movesFileText(doc, kingdom, name.fileName());
+  const fs::path target = path;
+  const std::string text = movesFileText(doc, kingdom, titleName);
   fs::path temporary = target;
   temporary += ".tmp";
   {

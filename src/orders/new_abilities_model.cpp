@@ -51,7 +51,7 @@ const char* NewAbilitiesModel::startingSkillsText() const {
   return "Your king starts with Melee 1, Archery 1, and Sage 1";
 }
 
-bool NewAbilitiesModel::ok(CVordaDoc& doc, Host& host, const std::function<void(CVordaDoc&)>& rebuildReport) const {
+bool NewAbilitiesModel::ok(CVordaDoc& doc, Host& host) const {
   std::array<int, kSkillCount> points{};
   for (const std::optional<int>& skill : abilities) {
     if (!skill || *skill < 0 || *skill >= kSkillCount) {
@@ -76,8 +76,6 @@ bool NewAbilitiesModel::ok(CVordaDoc& doc, Host& host, const std::function<void(
   doc.charTemper[p] = static_cast<int16_t>(temper);
   doc.kingGender[p] = female ? 'F' : 'M';
   doc.modified = true;
-  if (rebuildReport) rebuildReport(doc);
-  rebuildSummary(doc);
   doc.updateAllViews(kHintTurn);
   return true;
 }

@@ -116,7 +116,6 @@ void placeNestedOrders(CVordaDoc& doc) {
 
 void markOrdersChanged(CVordaDoc& doc, int hint) {
   doc.modified = true;
-  rebuildSummary(doc);
   doc.updateAllViews(hint);
 }
 

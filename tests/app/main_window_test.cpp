@@ -2,7 +2,6 @@
 
 #include "app/main_window.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -23,12 +22,12 @@
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 
 #include "app/action_view.h"
 #include "app/app_data.h"
 #include "app/document_session.h"
 #include "app/help_window.h"
-#include "app/latin1.h"
 #include "app/qsettings_store.h"
 #include "app/text_reference.h"
 #include "app/text_view.h"
@@ -38,6 +37,7 @@
 #include "map/hex_geometry.h"
 #include "map/map_view.h"
 #include "orders/orders_summary.h"
+#include "qtcanvas/latin1.h"
 
 namespace vorda::app {
 namespace {
@@ -105,13 +105,14 @@ TEST_F(MainWindowTest, OpensTheDemoTurnIntoThreePanes) {
   EXPECT_FALSE(frame->isWindowModified());
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Vorda - XK7T12.K3[*]"));
   const CVordaDoc& doc = frame->session().doc();
+  const DocumentSession& session = frame->session();
   ASSERT_NE(frame->mapView(), nullptr);
   EXPECT_EQ(frame->outerSplitter()->widget(0), frame->mapView());
   EXPECT_EQ(frame->innerSplitter()->widget(0), frame->actionView());
   EXPECT_EQ(frame->innerSplitter()->widget(1), frame->reportView());
-  EXPECT_FALSE(doc.reportLines.empty());
-  EXPECT_EQ(frame->reportView()->lines(), &doc.reportLines);
-  EXPECT_EQ(frame->actionView()->lines(), &doc.summaryLines);
+  EXPECT_FALSE(session.reportLines().empty());
+  EXPECT_EQ(frame->reportView()->lines(), &session.reportLines());
+  EXPECT_EQ(frame->actionView()->lines(), &session.summaryLines());
   EXPECT_TRUE(window.action(kCmdSaveMoves)->isEnabled());
   EXPECT_EQ(menuTitles(window),
             QStringList({"&File", "&Edit", "&Action", "&View", "&Options", "&Window", "&Help", " "}));
@@ -125,8 +126,8 @@ TEST_F(MainWindowTest, OpensTheDemoTurnIntoThreePanes) {
   EXPECT_EQ(window.workArea()->subWindowList().size(), 2);
   screenshot(window, QStringLiteral("results-window.png"));
   window.runCommand(kCmdAnalysisWindow);
-  EXPECT_EQ(window.activeFrame()->reportView()->lines(), &doc.analysisLines);
-  EXPECT_FALSE(doc.analysisLines.empty());
+  EXPECT_EQ(window.activeFrame()->reportView()->lines(), &session.analysisLines());
+  EXPECT_FALSE(session.analysisLines().empty());
   screenshot(window, QStringLiteral("analysis-window.png"));
 }
 
@@ -135,16 +136,17 @@ TEST_F(MainWindowTest, AReferenceClickInTheReportSelectsTheCharacterAndCentresTh
   ASSERT_NE(frame, nullptr);
   CVordaTextView& report = *frame->reportView();
   const CVordaDoc& doc = frame->session().doc();
+  const std::vector<std::string>& lines = frame->session().reportLines();
   // The first line whose first characters hold a character reference.
-  for (size_t line = 0; line < doc.reportLines.size(); ++line) {
+  for (size_t line = 0; line < lines.size(); ++line) {
     for (int column = 0; column < 40; ++column) {
-      const auto found = referenceAt(doc, doc.reportLines[line], column);
+      const auto found = referenceAt(doc, lines[line], column);
       if (!found || found->character == 254) continue;
       report.verticalScrollBar()->setValue(static_cast<int>(line));
       ASSERT_EQ(report.topLine(), static_cast<int>(line));
       const int w = report.charWidth();
       click(report, QPoint(7 + column * w + w / 2, 14 + 7));
-      EXPECT_EQ(frame->mapView()->actingCharacter(), found->character) << doc.reportLines[line];
+      EXPECT_EQ(frame->mapView()->actingCharacter(), found->character) << lines[line];
       const CVordaView& map = *frame->mapView();
       EXPECT_EQ(map.mapView().selectedCol, found->col);
       EXPECT_EQ(map.mapView().selectedRow, found->row);
@@ -239,7 +241,7 @@ TEST_F(MainWindowTest, CopyPutsTheWholeReportOnTheClipboard) {
   frame->reportView()->setFocus();
   QApplication::processEvents();
   std::string expected;
-  for (const std::string& line : frame->session().doc().reportLines) expected += line + "\r\n";
+  for (const std::string& line : frame->session().reportLines()) expected += line + "\r\n";
   window.runCommand(kCmdCopy);
   EXPECT_EQ(QApplication::clipboard()->text().toLatin1().toStdString(), expected);
 }
@@ -247,13 +249,13 @@ TEST_F(MainWindowTest, CopyPutsTheWholeReportOnTheClipboard) {
 TEST_F(MainWindowTest, DisplayTreasuresRebuildsTheReportAndIsKept) {
   CVordaFrame* frame = openDemo();
   ASSERT_NE(frame, nullptr);
-  const std::vector<std::string> before = frame->session().doc().reportLines;
+  const std::vector<std::string> before = frame->session().reportLines();
   window.runCommand(kCmdShowTreasures);
   EXPECT_FALSE(window.action(kCmdShowTreasures)->isChecked());
-  EXPECT_NE(frame->session().doc().reportLines, before);
+  EXPECT_NE(frame->session().reportLines(), before);
   EXPECT_EQ(store.readInt("Display", "ShowTreasures"), 0);
   window.runCommand(kCmdShowTreasures);
-  EXPECT_EQ(frame->session().doc().reportLines, before);
+  EXPECT_EQ(frame->session().reportLines(), before);
 }
 
 TEST_F(MainWindowTest, TheReportAndTheMapPrintToPdf) {

@@ -438,14 +438,14 @@ TEST_F(OrderEntryDialogTest, CancelChangesNothingAndClearStoresNoOrder) {
                     }}));
   ASSERT_EQ(saeward.action[2], 1);
   window.runCommand(kCmdSaveMoves);
-  const std::vector<std::string> summary = doc().summaryLines;
+  const std::vector<std::string> summary = session().summaryLines();
   EXPECT_FALSE(enter(kSaeward, 2, {[](QWidget& d) {
                        typeAction(d, "PU");
                        EXPECT_TRUE(child<QListWidget>(d, "listBox")->isVisible());
                        press(d, "Cancel");
                      }}));
   EXPECT_EQ(saeward.action[2], 1);
-  EXPECT_EQ(doc().summaryLines, summary);
+  EXPECT_EQ(session().summaryLines(), summary);
   EXPECT_FALSE(doc().modified);
 
   EXPECT_TRUE(enter(kSaeward, 2, {[](QWidget& d) { press(d, "C&lear"); }}));
@@ -512,7 +512,7 @@ TEST_F(OrderEntryDialogTest, BadInputGetsItsAnswerAndIsNotStored) {
   EXPECT_EQ(said.find_first_of("\r\n"), std::string::npos) << said;
 
   // A plan order without a plan, and an army order without armies, are refused with their messages.
-  const std::vector<std::string> summary = doc().summaryLines;
+  const std::vector<std::string> summary = session().summaryLines();
   ModalDriver* driver = nullptr;
   ModalDriver refusals({[&](QWidget& d) {
                           typeAction(d, "EN");
@@ -532,7 +532,7 @@ TEST_F(OrderEntryDialogTest, BadInputGetsItsAnswerAndIsNotStored) {
       QStringList({"Error Entering Actions: You must specify an encounter plan for Search/Pursue/Encounter actions",
                    "Error Entering Actions: You must Recruit/PickUp/Leave/Disband at least one army"}));
   EXPECT_EQ(osric.action[3], kNoOrder) << "nothing was stored";
-  EXPECT_EQ(doc().summaryLines, summary);
+  EXPECT_EQ(session().summaryLines(), summary);
 }
 
 TEST_F(OrderEntryDialogTest, ASummaryDoubleClickOpensThePhaseAndTheStoredOrderIsShownMarkedAndSaved) {
@@ -562,7 +562,7 @@ TEST_F(OrderEntryDialogTest, ASummaryDoubleClickOpensThePhaseAndTheStoredOrderIs
   const auto moved =
       std::find_if(after.begin(), after.end(), [](const SummaryEntry& e) { return e.character == kCedric; });
   ASSERT_NE(moved, after.end());
-  const std::string& line = doc().summaryLines[static_cast<size_t>(moved->firstLine)];
+  const std::string& line = session().summaryLines()[static_cast<size_t>(moved->firstLine)];
   EXPECT_EQ(line.substr(39, 6), "(SP)_1") << line;
   EXPECT_TRUE(frame->isWindowModified());
   EXPECT_TRUE(window.isWindowModified());

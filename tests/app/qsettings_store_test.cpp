@@ -21,8 +21,8 @@ TEST(QSettingsStoreTest, ValuesSurviveARestart) {
   }
   QSettingsStore reopened(path);
   const Settings settings = loadSettings(reopened, "/data/heraldry/");
-  EXPECT_EQ(settings.showTreasures, 0);
-  EXPECT_DOUBLE_EQ(settings.mapScale, 1.5);
+  EXPECT_FALSE(settings.report.showTreasures);
+  EXPECT_DOUBLE_EQ(settings.map.mapScale, 1.5);
   EXPECT_EQ(settings.heraldryDirectory, "/home/player/arms/");
   EXPECT_EQ(reopened.readText("Recent File List", "File1"), "/games/XK7T12.K3");
   QFile file(path);
@@ -38,8 +38,8 @@ TEST(QSettingsStoreTest, AMissingFileOrKeyReadsAsNothing) {
   EXPECT_EQ(store.readText("Display", "BorderType"), std::nullopt);
   EXPECT_EQ(store.readInt("Display", "BorderType"), std::nullopt);
   const Settings settings = loadSettings(store, "/data/heraldry/");
-  EXPECT_EQ(settings.tagProvinces, 2);
-  EXPECT_EQ(settings.emphasizeTags, 1);
+  EXPECT_EQ(settings.map.tagProvinces, 2);
+  EXPECT_TRUE(settings.map.emphasizeTags);
   EXPECT_EQ(settings.heraldryDirectory, "/data/heraldry/");
 }
 

@@ -135,7 +135,7 @@ TEST_F(MapOrdersTest, DraggingTheKingToANeighbourMovesHimAndTheSavedMovesHoldIt)
   const auto to = find(
       [&](const auto& hit) { return hit && hit->code == kHitProvince && hit->col == east && hit->row == kingRow; });
   ASSERT_TRUE(to);
-  const std::vector<std::string> summaryBefore = doc().summaryLines;
+  const std::vector<std::string> summaryBefore = frame->session().summaryLines();
   drag(from, *to);
   EXPECT_EQ(cursorWhileDragging, kCursorMove);
   EXPECT_TRUE(pictureWhileDragging) << "the cursor's picture is read from the data folder";
@@ -147,7 +147,7 @@ TEST_F(MapOrdersTest, DraggingTheKingToANeighbourMovesHimAndTheSavedMovesHoldIt)
   EXPECT_EQ(record.action[0], kMove);
   EXPECT_EQ(record.target[0], province);
   EXPECT_TRUE(doc().modified);
-  EXPECT_NE(doc().summaryLines, summaryBefore);
+  EXPECT_NE(frame->session().summaryLines(), summaryBefore);
   EXPECT_EQ(map().actingCharacter(), king);
   ASSERT_EQ(map().mapView().routeLength, 2) << "the route runs to the new province";
   EXPECT_EQ(map().mapView().routeCols[1], east);
@@ -308,11 +308,11 @@ TEST_F(MapOrdersTest, TheDropPointDecidesBetweenAPopUpAMoveAndNothing) {
 TEST_F(MapOrdersTest, AForeignCharacterStartsNoDragButTakesTheKingsOrders) {
   const auto foreign = find([](const auto& hit) { return hit && hit->code == kHitCharacter; });
   ASSERT_TRUE(foreign) << "the demo shows a character of another kingdom";
-  const std::vector<std::string> summaryBefore = doc().summaryLines;
+  const std::vector<std::string> summaryBefore = frame->session().summaryLines();
   drag(*foreign, kingPiece());
   EXPECT_EQ(cursorWhileDragging, 0);
   EXPECT_TRUE(popupTitle.isEmpty());
-  EXPECT_EQ(doc().summaryLines, summaryBefore);
+  EXPECT_EQ(frame->session().summaryLines(), summaryBefore);
 
   // The king dropped on another character is offered the orders on a character.
   drag(kingPiece(), *foreign);

@@ -1,11 +1,11 @@
-#include "app/qpainter_canvas.h"
+#include "qtcanvas/qpainter_canvas.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QPolygon>
 #include <algorithm>
 
-#include "app/latin1.h"
+#include "qtcanvas/latin1.h"
 
 namespace vorda::app {
 

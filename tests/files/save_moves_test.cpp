@@ -1,20 +1,25 @@
-#include "orders/save_moves.h"
+#include "files/save_moves.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
 #include "orders/moves_reader.h"
+#include "orders/moves_writer.h"
 #include "orders/order_fixture.h"
 #include "orders/order_operations.h"
+#include "orders/orders_summary.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
 
 namespace vorda {
 namespace {
+
+using test::kFixtureKing;
 
 constexpr const char* kReminder = " The game turn for this kingdom has changed and needs to be saved";
 
@@ -36,8 +41,15 @@ class SaveMovesTest : public ::testing::Test {
     std::ifstream in(dir_ / "AK12T5.K3", std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
+  std::vector<std::string> entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
   bool reminded() const {
-    return std::find(doc_->summaryLines.begin(), doc_->summaryLines.end(), kReminder) != doc_->summaryLines.end();
+    const std::vector<std::string> summary = buildOrdersSummary(*doc_);
+    return std::find(summary.begin(), summary.end(), kReminder) != summary.end();
   }
 
   test::TempDir temp_;
@@ -46,6 +58,29 @@ class SaveMovesTest : public ::testing::Test {
   HintRecorder views_;
   test::RecordingHost host_;
 };
+
+TEST_F(SaveMovesTest, WritesTheUpperCaseNameBesideTheTurn) {
+  ASSERT_EQ(writeTurnMovesFile(*doc_, kFixtureKing), std::nullopt);
+  EXPECT_EQ(entries(), std::vector<std::string>{"AK12T5.K3"});
+  EXPECT_EQ(saved(), movesFileText(*doc_, kFixtureKing, "AK12T5.K3"));
+}
+
+TEST_F(SaveMovesTest, ReplacesAnExistingFileUnderItsOwnSpelling) {
+  std::ofstream(dir_ / "ak12t5.K3") << "old orders that are much longer than the new ones would be, surely";
+  ASSERT_EQ(writeTurnMovesFile(*doc_, kFixtureKing), std::nullopt);
+  EXPECT_EQ(entries(), std::vector<std::string>{"ak12t5.K3"});
+  std::ifstream in(dir_ / "ak12t5.K3", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+            movesFileText(*doc_, kFixtureKing, "AK12T5.K3"));
+}
+
+TEST_F(SaveMovesTest, WritesToAnOtherPathWithTheTurnsTitle) {
+  const std::filesystem::path out = dir_ / "copy.txt";
+  ASSERT_EQ(writeTurnMovesFile(*doc_, kFixtureKing, out.string()), std::nullopt);
+  std::ifstream in(out, std::ios::binary);
+  EXPECT_NE(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()).find("(AK12T5.K3):"),
+            std::string::npos);
+}
 
 TEST_F(SaveMovesTest, AnOrderChangeMarksTheTurnForSaving) {
   markOrdersChanged(*doc_, kHintMapOrder);
