@@ -34,12 +34,13 @@ constexpr const char* kRecentSection = "Recent File List";
 
 // Commands that need an open document.
 constexpr CommandId kDocumentCommands[] = {
-    kCmdMerge,          kCmdBatchMerge,     kCmdMergeAux,        kCmdSaveAux,
-    kCmdClose,          kCmdTreatWithKings, kCmdBreakWithKings,  kCmdVote,
-    kCmdAnalysisWindow, kCmdSimulateBattle, kCmdSaveMoves,       kCmdPrint,
-    kCmdPrintPreview,   kCmdCopyTextMap,    kCmdLocateHero,      kCmdLocateProvince,
-    kCmdCheckActions,   kCmdResultsWindow,  kCmdNewWindow,       kCmdCascade,
-    kCmdTile,           kCmdArrangeIcons,   kCmdSpecialAbilities};
+    kCmdMerge,          kCmdBatchMerge,     kCmdMergeAux,         kCmdSaveAux,
+    kCmdClose,          kCmdTreatWithKings, kCmdBreakWithKings,   kCmdVote,
+    kCmdAnalysisWindow, kCmdSimulateBattle, kCmdSaveMoves,        kCmdPrint,
+    kCmdPrintPreview,   kCmdCopyTextMap,    kCmdLocateHero,       kCmdLocateProvince,
+    kCmdCheckActions,   kCmdResultsWindow,  kCmdNewWindow,        kCmdCascade,
+    kCmdTile,           kCmdArrangeIcons,   kCmdSpecialAbilities, kCmdCheckAndSaveMoves,
+    kCmdWhatChanged};
 
 QString menuText(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -101,7 +102,7 @@ void CMainFrame::createActions() {
   connect(contextHelp, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
   addAction(contextHelp);
   for (CommandId id : {kCmdToolbar, kCmdStatusBar, kCmdPrintInColor, kCmdEmptyHexes, kCmdShowDiscoveries,
-                       kCmdShowTreasures, kCmdShowHeroes}) {
+                       kCmdShowTreasures, kCmdShowHeroes, kCmdCheckBeforeSaving}) {
     action(id)->setCheckable(true);
   }
   for (int i = 0; i < kRecentFileCount; ++i) {
@@ -162,8 +163,8 @@ void CMainFrame::buildMenus() {
   };
   QMenu* file = bar->addMenu(QStringLiteral("&File"));
   if (documents) {
-    add(file, {kCmdOpen, kCmdClose, kCmdSaveMoves, kCmdNone, kCmdMerge, kCmdBatchMerge, kCmdMergeAux, kCmdSaveAux,
-               kCmdNone, kCmdPrint, kCmdPrintPreview, kCmdPrintSetup, kCmdNone});
+    add(file, {kCmdOpen, kCmdClose, kCmdSaveMoves, kCmdCheckAndSaveMoves, kCmdNone, kCmdMerge, kCmdBatchMerge,
+               kCmdMergeAux, kCmdSaveAux, kCmdNone, kCmdPrint, kCmdPrintPreview, kCmdPrintSetup, kCmdNone});
   } else {
     add(file, {kCmdOpen, kCmdPrintSetup, kCmdNone});
   }
@@ -174,13 +175,14 @@ void CMainFrame::buildMenus() {
     add(bar->addMenu(QStringLiteral("&Edit")), {kCmdCopy, kCmdCopyTextMap, kCmdNone, kCmdRepeatAction});
     add(bar->addMenu(QStringLiteral("&Action")),
         {kCmdTreatWithKings, kCmdBreakWithKings, kCmdVote, kCmdSetNewAbilities, kCmdNone, kCmdLocateHero,
-         kCmdLocateProvince, kCmdNone, kCmdSimulateBattle, kCmdCheckActions});
+         kCmdLocateProvince, kCmdNone, kCmdSimulateBattle, kCmdCheckActions, kCmdWhatChanged});
     add(bar->addMenu(QStringLiteral("&View")),
         {kCmdToolbar, kCmdStatusBar, kCmdNone, kCmdVerticalSplit, kCmdHorizontalSplit, kCmdSetOrigin, kCmdNone,
          kCmdResultsWindow, kCmdAnalysisWindow});
     add(bar->addMenu(QStringLiteral("&Options")),
         {kCmdPrintoutScaling, kCmdPrintInColor, kCmdPrintArea, kCmdNone, kCmdEmptyHexes, kCmdShowDiscoveries,
-         kCmdShowTreasures, kCmdShowHeroes, kCmdNone, kCmdBorders, kCmdTags, kCmdNone, kCmdHeraldryDirectory});
+         kCmdShowTreasures, kCmdShowHeroes, kCmdNone, kCmdBorders, kCmdTags, kCmdNone, kCmdHeraldryDirectory, kCmdNone,
+         kCmdCheckBeforeSaving});
     QMenu* window = bar->addMenu(QStringLiteral("&Window"));
     add(window, {kCmdNewWindow, kCmdCascade, kCmdTile, kCmdArrangeIcons});
     connect(window, &QMenu::aboutToShow, this, [this, window] {
@@ -227,6 +229,7 @@ void CMainFrame::updateCommands() {
   action(kCmdShowDiscoveries)->setChecked(s.showDiscoveries != 0);
   action(kCmdShowTreasures)->setChecked(s.showTreasures != 0);
   action(kCmdShowHeroes)->setChecked(s.showHeroes != 0);
+  action(kCmdCheckBeforeSaving)->setChecked(s.checkBeforeSaving != 0);
   action(kCmdStatusBar)->setChecked(statusBar()->isVisible() || !isVisible());
 }
 

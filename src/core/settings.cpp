@@ -39,6 +39,7 @@ Settings loadSettings(SettingsStore& store, const std::string& defaultHeraldryDi
   s.showDiscoveries = readFlag(store, "Display", "ShowDiscoveries", s.showDiscoveries);
   s.showTreasures = readFlag(store, "Display", "ShowTreasures", s.showTreasures);
   s.showHeroes = readFlag(store, "Display", "ShowHeroes", s.showHeroes);
+  s.checkBeforeSaving = readFlag(store, "Display", "CheckBeforeSaving", s.checkBeforeSaving);
   s.heraldryDirectory = store.readText("Heraldry", "Directory").value_or(defaultHeraldryDirectory);
   return s;
 }
@@ -56,6 +57,9 @@ void toggleSetting(Settings& settings, SettingsStore& store, SettingsToggle togg
     case SettingsToggle::Treasures: target = {&settings.showTreasures, "Display", "ShowTreasures"}; break;
     case SettingsToggle::Heroes: target = {&settings.showHeroes, "Display", "ShowHeroes"}; break;
     case SettingsToggle::InColor: target = {&settings.inColor, "Printing", "InColor"}; break;
+    case SettingsToggle::CheckBeforeSaving:
+      target = {&settings.checkBeforeSaving, "Display", "CheckBeforeSaving"};
+      break;
   }
   *target.member = *target.member ? 0 : 1;
   store.writeInt(target.section, target.key, *target.member);

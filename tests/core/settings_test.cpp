@@ -21,6 +21,7 @@ TEST(Settings, AFirstStartUsesTheDefaults) {
   EXPECT_EQ(s.showDiscoveries, 1);
   EXPECT_EQ(s.showTreasures, 1);
   EXPECT_EQ(s.showHeroes, 1);
+  EXPECT_EQ(s.checkBeforeSaving, 1);
   EXPECT_EQ(s.borderType, kNoBorders);
   EXPECT_EQ(s.heraldryDirectory, "/usr/share/vorda/heraldry/");
 }
@@ -50,6 +51,9 @@ TEST(Settings, TogglesInvertAndWriteTheirKey) {
   EXPECT_EQ(store.values.at({"Printing", "InColor"}), "1");
   toggleSetting(s, store, SettingsToggle::Treasures);
   EXPECT_EQ(s.showTreasures, 1);
+  toggleSetting(s, store, SettingsToggle::CheckBeforeSaving);
+  EXPECT_EQ(store.values.at({"Display", "CheckBeforeSaving"}), "0");
+  EXPECT_EQ(loadSettings(store, "/default/").checkBeforeSaving, 0);
 }
 
 TEST(SettingsDialogs, ScalingAcceptsOnlyTheRange) {
