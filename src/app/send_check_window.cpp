@@ -119,6 +119,7 @@ void SendCheckWindow::rebuild() {
       QFont font = list_->font();
       font.setBold(true);
       item->setFont(font);
+      item->setFlags(Qt::ItemIsEnabled);
     }
   }
   open_->setEnabled(false);

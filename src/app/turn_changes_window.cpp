@@ -35,6 +35,7 @@ TurnChangesWindow::TurnChangesWindow(DocumentSession& newer, DocumentSession& ol
     if (i == 0 || comparison_.changes[i - 1].group != change.group) {
       auto* heading = new QListWidgetItem(QString::fromLatin1(changeGroupTitle(change.group)), list_);
       heading->setFont(bold);
+      heading->setFlags(Qt::ItemIsEnabled);
       rows_.resize(static_cast<size_t>(list_->count()), nullptr);
     }
     new QListWidgetItem(QStringLiteral("  ") + fromLatin1(change.text), list_);
