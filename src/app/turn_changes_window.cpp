@@ -50,7 +50,12 @@ TurnChangesWindow::TurnChangesWindow(DocumentSession& newer, DocumentSession& ol
   layout->addWidget(title);
   layout->addWidget(list_, 1);
   layout->addWidget(buttons);
-  resize(820, 600);
+  resize(720, 600);
+  // Over the right of the main window, so that the maps the lines point to stay in sight on the left.
+  if (parent) {
+    const QRect area = parent->window()->geometry();
+    move(area.right() - width() - 16, area.top() + 80);
+  }
 }
 
 QStringList TurnChangesWindow::shownLines() const {
