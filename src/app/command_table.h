@@ -57,6 +57,9 @@ enum CommandId : int {
   kCmdAnalysisWindow = 32853,
   kCmdRepeatAction = 32854,
   kCmdResultsWindow = 32855,
+  kCmdCheckAndSaveMoves = 32856,
+  kCmdCheckBeforeSaving = 32857,
+  kCmdWhatChanged = 32858,
 };
 
 struct CommandInfo {

@@ -33,12 +33,13 @@ constexpr const char* kRecentSection = "Recent File List";
 
 // Commands that need an open document.
 constexpr CommandId kDocumentCommands[] = {
-    kCmdMerge,          kCmdBatchMerge,     kCmdMergeAux,        kCmdSaveAux,
-    kCmdClose,          kCmdTreatWithKings, kCmdBreakWithKings,  kCmdVote,
-    kCmdAnalysisWindow, kCmdSimulateBattle, kCmdSaveMoves,       kCmdPrint,
-    kCmdPrintPreview,   kCmdCopyTextMap,    kCmdLocateHero,      kCmdLocateProvince,
-    kCmdCheckActions,   kCmdResultsWindow,  kCmdNewWindow,       kCmdCascade,
-    kCmdTile,           kCmdArrangeIcons,   kCmdSpecialAbilities};
+    kCmdMerge,          kCmdBatchMerge,     kCmdMergeAux,         kCmdSaveAux,
+    kCmdClose,          kCmdTreatWithKings, kCmdBreakWithKings,   kCmdVote,
+    kCmdAnalysisWindow, kCmdSimulateBattle, kCmdSaveMoves,        kCmdPrint,
+    kCmdPrintPreview,   kCmdCopyTextMap,    kCmdLocateHero,       kCmdLocateProvince,
+    kCmdCheckActions,   kCmdResultsWindow,  kCmdNewWindow,        kCmdCascade,
+    kCmdTile,           kCmdArrangeIcons,   kCmdSpecialAbilities, kCmdCheckAndSaveMoves,
+    kCmdWhatChanged};
 
 QString menuText(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -106,7 +107,7 @@ void CMainFrame::createActions() {
   connect(contextHelp, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
   addAction(contextHelp);
   for (CommandId id : {kCmdToolbar, kCmdStatusBar, kCmdPrintInColor, kCmdEmptyHexes, kCmdShowDiscoveries,
-                       kCmdShowTreasures, kCmdShowHeroes}) {
+                       kCmdShowTreasures, kCmdShowHeroes, kCmdCheckBeforeSaving}) {
     action(id)->setCheckable(true);
   }
   for (int i = 0; i < kRecentFileCount; ++i) {
@@ -167,8 +168,8 @@ void CMainFrame::buildMenus() {
   };
   QMenu* file = bar->addMenu(QStringLiteral("&File"));
   if (documents) {
-    add(file, {kCmdOpen, kCmdClose, kCmdSaveMoves, kCmdNone, kCmdMerge, kCmdBatchMerge, kCmdMergeAux, kCmdSaveAux,
-               kCmdNone, kCmdPrint, kCmdPrintPreview, kCmdPrintSetup, kCmdNone});
+    add(file, {kCmdOpen, kCmdClose, kCmdSaveMoves, kCmdCheckAndSaveMoves, kCmdNone, kCmdMerge, kCmdBatchMerge,
+               kCmdMergeAux, kCmdSaveAux, kCmdNone, kCmdPrint, kCmdPrintPreview, kCmdPrintSetup, kCmdNone});
   } else {
     add(file, {kCmdOpen, kCmdPrintSetup, kCmdNone});
   }
@@ -179,13 +180,14 @@ void CMainFrame::buildMenus() {
     add(bar->addMenu(QStringLiteral("&Edit")), {kCmdCopy, kCmdCopyTextMap, kCmdNone, kCmdRepeatAction});
     add(bar->addMenu(QStringLiteral("&Action")),
         {kCmdTreatWithKings, kCmdBreakWithKings, kCmdVote, kCmdSetNewAbilities, kCmdNone, kCmdLocateHero,
-         kCmdLocateProvince, kCmdNone, kCmdSimulateBattle, kCmdCheckActions});
+         kCmdLocateProvince, kCmdNone, kCmdSimulateBattle, kCmdCheckActions, kCmdWhatChanged});
     add(bar->addMenu(QStringLiteral("&View")),
         {kCmdToolbar, kCmdStatusBar, kCmdNone, kCmdVerticalSplit, kCmdHorizontalSplit, kCmdSetOrigin, kCmdNone,
          kCmdResultsWindow, kCmdAnalysisWindow});
     add(bar->addMenu(QStringLiteral("&Options")),
         {kCmdPrintoutScaling, kCmdPrintInColor, kCmdPrintArea, kCmdNone, kCmdEmptyHexes, kCmdShowDiscoveries,
-         kCmdShowTreasures, kCmdShowHeroes, kCmdNone, kCmdBorders, kCmdTags, kCmdNone, kCmdHeraldryDirectory});
+         kCmdShowTreasures, kCmdShowHeroes, kCmdNone, kCmdBorders, kCmdTags, kCmdNone, kCmdHeraldryDirectory, kCmdNone,
+         kCmdCheckBeforeSaving});
     QMenu* window = bar->addMenu(QStringLiteral("&Window"));
     add(window, {kCmdNewWindow, kCmdCascade, kCmdTile, kCmdArrangeIcons});
     connect(window, &QMenu::aboutToShow, this, [this, window] {
@@ -233,6 +235,7 @@ void CMainFrame::updateCommands() {
   action(kCmdShowDiscoveries)->setChecked(s.report.showDiscoveries);
   action(kCmdShowTreasures)->setChecked(s.report.showTreasures);
   action(kCmdShowHeroes)->setChecked(s.report.showHeroes);
+  action(kCmdCheckBeforeSaving)->setChecked(s.checkBeforeSaving);
   action(kCmdStatusBar)->setChecked(statusBar()->isVisible() || !isVisible());
 }
 

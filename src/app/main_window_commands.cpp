@@ -20,8 +20,10 @@
 #include "app/main_window.h"
 #include "app/map_dialogs.h"
 #include "app/qt_host.h"
+#include "app/send_check_window.h"
 #include "app/settings_dialogs.h"
 #include "app/text_view.h"
+#include "app/turn_changes_window.h"
 #include "app/turn_opening.h"
 #include "app/vorda_app.h"
 #include "app/vorda_frame.h"
@@ -59,7 +61,17 @@ void CMainFrame::runCommand(CommandId id) {
       if (session) closeDocument(*session);
       break;
     case kCmdSaveMoves:
-      if (session) session->saveMoves();
+      if (session && app_.settings().checkBeforeSaving) {
+        runSendCheck(*session, this);
+      } else if (session) {
+        session->saveMoves();
+      }
+      break;
+    case kCmdCheckAndSaveMoves:
+      if (session) runSendCheck(*session, this);
+      break;
+    case kCmdWhatChanged:
+      if (session) runWhatChanged(app_, *session, this);
       break;
     case kCmdMerge:
       mergeFile();
@@ -171,6 +183,7 @@ void CMainFrame::runCommand(CommandId id) {
     case kCmdShowDiscoveries:
     case kCmdShowTreasures:
     case kCmdShowHeroes:
+    case kCmdCheckBeforeSaving:
       toggleOption(id);
       break;
     case kCmdBorders:
@@ -218,11 +231,14 @@ void CMainFrame::toggleOption(CommandId id) {
     case kCmdShowHeroes:
       toggle = SettingsToggle::Heroes;
       break;
+    case kCmdCheckBeforeSaving:
+      toggle = SettingsToggle::CheckBeforeSaving;
+      break;
     default:
       break;
   }
   toggleSetting(app_.settings(), app_.store(), toggle);
-  if (toggle != SettingsToggle::InColor) app_.refreshAllDocuments();
+  if (toggle != SettingsToggle::InColor && toggle != SettingsToggle::CheckBeforeSaving) app_.refreshAllDocuments();
 }
 
 void CMainFrame::printActive(bool preview) {

@@ -46,6 +46,7 @@ Settings loadSettings(SettingsStore& store, const std::string& defaultHeraldryDi
   report.showDiscoveries = readFlag(store, "Display", "ShowDiscoveries", report.showDiscoveries);
   report.showTreasures = readFlag(store, "Display", "ShowTreasures", report.showTreasures);
   report.showHeroes = readFlag(store, "Display", "ShowHeroes", report.showHeroes);
+  s.checkBeforeSaving = readFlag(store, "Display", "CheckBeforeSaving", s.checkBeforeSaving);
   s.heraldryDirectory = store.readText("Heraldry", "Directory").value_or(defaultHeraldryDirectory);
   return s;
 }
@@ -72,6 +73,9 @@ void toggleSetting(Settings& settings, SettingsStore& store, SettingsToggle togg
       break;
     case SettingsToggle::InColor:
       target = {&settings.map.inColor, "Printing", "InColor"};
+      break;
+    case SettingsToggle::CheckBeforeSaving:
+      target = {&settings.checkBeforeSaving, "Display", "CheckBeforeSaving"};
       break;
   }
   *target.member = !*target.member;

@@ -54,6 +54,7 @@ struct ReportFlags {
 struct Settings {
   MapDisplayOptions map;
   ReportFlags report;
+  bool checkBeforeSaving = true;  // Save Moves first shows the send check
   std::string heraldryDirectory;  // ends with '/'; the program's own heraldry folder by default
 };
 
@@ -61,9 +62,10 @@ struct Settings {
 // defaultHeraldryDirectory is the program's own heraldry folder.
 Settings loadSettings(SettingsStore& store, const std::string& defaultHeraldryDirectory);
 
-// The four display toggles of the Options menu and Print in Color. Each inverts its member and writes it; the
-// caller refreshes the documents after a display toggle (not after inColor, which only printing reads).
-enum class SettingsToggle { EmptyHexes, Discoveries, Treasures, Heroes, InColor };
+// The four display toggles of the Options menu, Print in Color and Check Before Saving. Each inverts its member and
+// writes it; the caller refreshes the documents after a display toggle (not after inColor, which only printing
+// reads, nor after checkBeforeSaving, which only Save Moves reads).
+enum class SettingsToggle { EmptyHexes, Discoveries, Treasures, Heroes, InColor, CheckBeforeSaving };
 void toggleSetting(Settings& settings, SettingsStore& store, SettingsToggle toggle);
 
 // Whether a scale factor typed in the scaling dialog is accepted.

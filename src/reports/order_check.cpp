@@ -37,6 +37,7 @@ class PlanCheck {
       headCharacter();
       out_.text += "  Character has no plan!\r\n";
       ++out_.problems;
+      record(FindingKind::NoPlan, -1, "Character has no plan!");
     }
     if (plan_.firstPhase < 0) return;
     const int last = plan_.lastPhase < kPhaseCount ? plan_.lastPhase : kPhaseCount - 1;
@@ -54,7 +55,11 @@ class PlanCheck {
     characterHeaded_ = true;
   }
 
-  void report(const char* message) {
+  void record(FindingKind kind, int phase, const char* message) {
+    out_.findings.push_back(CheckFinding{kind, c_, &plan_, phase, here_.col, here_.row, message});
+  }
+
+  void report(const char* message, FindingKind kind = FindingKind::Rule) {
     headCharacter();
     if (!phaseHeaded_) {
       out_.text += cformat("  Possible Problem in Phase %d\r\n", phase_ + 1);
@@ -64,6 +69,7 @@ class PlanCheck {
     out_.text += message;
     out_.text += "\r\n";
     ++out_.problems;
+    record(kind, phase_, message);
   }
 
   void checkPhase(int p) {
@@ -78,7 +84,7 @@ class PlanCheck {
       case kLeave: leave(p); break;
       case kPickUp: pickUp(p); break;
       case kNoOrder:
-        if (full_) report("Character has an unspecified action");
+        if (full_) report("Character has an unspecified action", FindingKind::NoOrder);
         break;
       default: break;
     }

@@ -344,6 +344,7 @@ TEST_F(MainWindowTest, SaveMovesWritesTheFileAndClearsTheModifiedMark) {
   CVordaFrame* frame = openDemo();
   ASSERT_NE(frame, nullptr);
   frame->session().doc().modified = true;
+  app.settings().checkBeforeSaving = false;  // saves at once, without the send check
   window.runCommand(kCmdSaveMoves);
   EXPECT_FALSE(frame->session().doc().modified);
   EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("AK7T12.K3"))));

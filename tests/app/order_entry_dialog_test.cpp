@@ -437,6 +437,7 @@ TEST_F(OrderEntryDialogTest, CancelChangesNothingAndClearStoresNoOrder) {
                       press(d, "OK");
                     }}));
   ASSERT_EQ(saeward.action[2], 1);
+  app.settings().checkBeforeSaving = false;  // saves at once, without the send check
   window.runCommand(kCmdSaveMoves);
   const std::vector<std::string> summary = session().summaryLines();
   EXPECT_FALSE(enter(kSaeward, 2, {[](QWidget& d) {
@@ -567,6 +568,7 @@ TEST_F(OrderEntryDialogTest, ASummaryDoubleClickOpensThePhaseAndTheStoredOrderIs
   EXPECT_TRUE(frame->isWindowModified());
   EXPECT_TRUE(window.isWindowModified());
 
+  app.settings().checkBeforeSaving = false;  // saves at once, without the send check
   window.runCommand(kCmdSaveMoves);
   EXPECT_FALSE(frame->isWindowModified());
   EXPECT_FALSE(window.isWindowModified());

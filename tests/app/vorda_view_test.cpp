@@ -154,6 +154,7 @@ TEST_F(MapOrdersTest, DraggingTheKingToANeighbourMovesHimAndTheSavedMovesHoldIt)
   const std::string status = window.statusBar()->currentMessage().toLatin1().toStdString();
   EXPECT_NE(status.find(cformat("MO %02d%02d // ??", east + 1, kingRow + 1)), std::string::npos) << status;
 
+  app.settings().checkBeforeSaving = false;  // saves at once, without the send check
   window.runCommand(kCmdSaveMoves);
   QFile moves(dir.filePath(QStringLiteral("AK7T12.K3")));
   ASSERT_TRUE(moves.open(QIODevice::ReadOnly));

@@ -22,6 +22,7 @@ TEST(Settings, AFirstStartUsesTheDefaults) {
   EXPECT_TRUE(s.report.showTreasures);
   EXPECT_TRUE(s.report.showHeroes);
   EXPECT_EQ(s.map.borderType, static_cast<int16_t>(BorderType::None));
+  EXPECT_TRUE(s.checkBeforeSaving);
   EXPECT_EQ(s.heraldryDirectory, "/usr/share/vorda/heraldry/");
 }
 
@@ -50,6 +51,9 @@ TEST(Settings, TogglesInvertAndWriteTheirKey) {
   EXPECT_EQ(store.values.at({"Printing", "InColor"}), "1");
   toggleSetting(s, store, SettingsToggle::Treasures);
   EXPECT_TRUE(s.report.showTreasures);
+  toggleSetting(s, store, SettingsToggle::CheckBeforeSaving);
+  EXPECT_EQ(store.values.at({"Display", "CheckBeforeSaving"}), "0");
+  EXPECT_FALSE(loadSettings(store, "/default/").checkBeforeSaving);
 }
 
 TEST(SettingsDialogs, ScalingAcceptsOnlyTheRange) {
