@@ -7,6 +7,8 @@ int main(int argc, char** argv) {
   using namespace vorda::cli;
   CLI::App app{"vorda-cli: reads a turn of the game and prints what the desktop program would show"};
   app.require_subcommand(1);
+  // The program's own options may also follow the command and its arguments.
+  app.fallthrough();
   CliState state;
   app.add_option("--heraldry-dir", state.heraldryDir, "folder of the heraldry device files");
 

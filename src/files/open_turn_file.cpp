@@ -5,6 +5,7 @@
 #include "core/text_compare.h"
 #include "files/game_file_names.h"
 #include "files/results_text.h"
+#include "files/turn_file_kind.h"
 #include "files/turn_reader.h"
 #include "orders/moves_reader.h"
 #include "orders/order_operations.h"
@@ -17,32 +18,6 @@
 namespace vorda {
 
 namespace {
-
-// Refuses what is not a turn file; a Moves file (AK) is turned into its turn file (XK).
-bool recogniseKind(GameFileName& file, Host& host) {
-  if (file.extension.size() < 2 || file.extension[1] != 'K') {
-    host.tell("The filename you specified doesn't have the right extension\r\nIt must end in .k?? where ?? is the "
-              "number of your king");
-    return false;
-  }
-  const std::string prefix = file.name.substr(0, 2);
-  if (prefix == "SE") {
-    host.tell("Cannot open the SE file directly\r\nOpen the XK file first, then choose 'Results Windows' from the "
-              "View Menu");
-    return false;
-  }
-  if (prefix == "PK") {
-    host.tell("Sorry, this file must be unpacked before it can be processed.\r\nUse an archiver like pkunpak or "
-              "arc-E to extract the information");
-    return false;
-  }
-  if (prefix == "AK") file.name[0] = 'X';
-  if (file.name.substr(0, 2) != "XK") {
-    host.tell("Sorry, Windows Vorda doesn't understand the kind of file you specified.");
-    return false;
-  }
-  return true;
-}
 
 void loadResults(CVordaDoc& doc, const std::string& turnPath) {
   doc.resultsLines.clear();
@@ -101,7 +76,7 @@ std::string upperCasePath(const std::string& path) {
 
 bool openTurnFile(CVordaDoc& doc, const std::string& path, const Settings& settings, Host& host) {
   GameFileName file = splitGameFileName(path);
-  if (!recogniseKind(file, host)) return false;
+  if (!recogniseTurnFile(file, TurnFileUse::Open, host)) return false;
   const std::string turnPath = file.path();
   loadResults(doc, turnPath);
 
