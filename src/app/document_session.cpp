@@ -5,6 +5,7 @@
 
 #include "app/latin1.h"
 #include "app/vorda_app.h"
+#include "core/message_paths.h"
 #include "orders/save_moves.h"
 #include "reports/lookup_map_views.h"
 
@@ -26,7 +27,7 @@ DocumentSession::DocumentSession(std::unique_ptr<CVordaDoc> doc, CVordaApp& app,
 
 DocumentSession::~DocumentSession() = default;
 
-QString DocumentSession::title() const { return QFileInfo(QString::fromStdString(doc_->pathName)).fileName(); }
+QString DocumentSession::title() const { return QFileInfo(fromFileSystem(doc_->pathName)).fileName(); }
 
 int DocumentSession::addWindow() {
   ++windows_;
@@ -49,7 +50,7 @@ bool DocumentSession::saveMoves() { return vorda::saveMoves(*doc_, host_); }
 
 bool DocumentSession::canClose() {
   if (!doc_->modified) return true;
-  const std::string question = "Save Changes to " + toLatin1(title()) + "?";
+  const std::string question = "Save Changes to " + messagePath(toFileSystem(title())) + "?";
   switch (host_.messageBox(question, kAppCaption, MessageIcon::Question, MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
       return saveMoves();

@@ -50,7 +50,7 @@ void CMainFrame::mergeFile() {
   CVordaFrame* frame = activeFrame();
   if (!frame) return;
   const QString path = askTurnFile(QStringLiteral("Merge File"));
-  if (!path.isEmpty()) mergeTurnFile(frame->session().doc(), path.toStdString(), *host_, rebuildReports());
+  if (!path.isEmpty()) mergeTurnFile(frame->session().doc(), toFileSystem(path), *host_, rebuildReports());
 }
 
 void CMainFrame::runCommand(CommandId id) {

@@ -15,8 +15,8 @@ namespace vorda {
 std::string movesFileText(const CVordaDoc& doc, int kingdom, const std::string& titleName);
 
 // Writes the Moves file of doc's turn (doc.pathName) for the kingdom to path, or, with an empty path, beside the
-// turn where the program keeps it. The text goes to a temporary file beside the target, which is then renamed
-// over the target, so a failure leaves any earlier file whole. Returns the reason of a failure, none on success.
+// turn where the program keeps it. The file is saved safely (saveFileSafely): a failure leaves any earlier file
+// whole. Returns the reason of a failure, none on success.
 std::optional<std::string> writeMovesFile(const CVordaDoc& doc, int kingdom, const std::string& path = {});
 
 }  // namespace vorda
