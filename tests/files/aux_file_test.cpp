@@ -251,7 +251,7 @@ TEST_F(AuxFileOnDisk, AnExistingFileIsReplacedUnderItsOwnSpelling) {
 TEST_F(AuxFileOnDisk, AFailedSaveSaysSoAndLeavesTheOldFile) {
   // The target is a directory: the new file cannot take its place.
   std::filesystem::create_directories(dir / "AK7.AUX" / "inside");
-  EXPECT_FALSE(saveAuxInfo(*doc, host));
+  EXPECT_FALSE(saveAuxInfo(*doc, host, AuxSaveMerge::Replace));
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_TRUE(
       host.messages[0].text.starts_with("The auxiliary file " + (dir / "AK7.AUX").string() + " could not be written: "))
@@ -269,8 +269,8 @@ TEST_F(AuxFileOnDisk, AMissingDirectoryIsAFailedSave) {
 
 TEST_F(AuxFileOnDisk, AMissingFileCannotBeMerged) {
   EXPECT_FALSE(mergeAuxInfo(*doc, host));
-  EXPECT_EQ(host.messageTexts(),
-            std::vector<std::string>{"Unable to open auxilliary info file " + (dir / "AK7.AUX").string()});
+  EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Unable to open auxilliary info file " +
+                                                          (dir / "AK7.AUX").string() + "\r\nNo such file or directory"});
   EXPECT_EQ(doc->auxLoaded, 0);
 }
 

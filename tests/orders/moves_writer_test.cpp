@@ -265,13 +265,13 @@ TEST_F(MovesFileTest, ReplacesAnExistingFileUnderItsOwnSpelling) {
   EXPECT_EQ(contents(dir_ / "ak12t5.K3"), movesFileText(*doc_, kFixtureKing, "AK12T5.K3"));
 }
 
-TEST_F(MovesFileTest, AFailedWriteLeavesTheEarlierFileWhole) {
-  std::ofstream(dir_ / "AK12T5.K3") << "earlier";
-  // A directory where the temporary file should go makes the write fail.
-  std::filesystem::create_directory(dir_ / "AK12T5.K3.tmp");
-  EXPECT_NE(writeMovesFile(*doc_, kFixtureKing), std::nullopt);
-  EXPECT_EQ(contents(dir_ / "AK12T5.K3"), "earlier");
-  EXPECT_NE(writeMovesFile(*doc_, kFixtureKing, (dir_ / "missing" / "AK12T5.K3").string()), std::nullopt);
+TEST_F(MovesFileTest, AFailedWriteGivesTheReasonAndChangesNothing) {
+  std::filesystem::create_directories(dir_ / "AK12T5.K3" / "inside");
+  EXPECT_EQ(writeMovesFile(*doc_, kFixtureKing), "Is a directory");
+  EXPECT_EQ(writeMovesFile(*doc_, kFixtureKing, (dir_ / "missing" / "AK12T5.K3").string()),
+            "No such file or directory");
+  EXPECT_EQ(entries(), std::vector<std::string>{"AK12T5.K3"});
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "AK12T5.K3" / "inside"));
 }
 
 TEST_F(MovesFileTest, WritesToAnOtherPathWithTheTurnsTitle) {
