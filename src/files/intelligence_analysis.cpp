@@ -57,7 +57,7 @@ void tellUnreadableReports(const CVordaDoc& active, const OpenDocuments& open, H
       const std::optional<std::string> path = findIntelligenceReport(*doc, n);
       if (!path) continue;
       const FileReadResult read = readFileContents(*path, 0);
-      if (!read.contents) host.tell(unreadableFileMessage(*path, read.reason));
+      if (!read.contents && read.exists) host.tell(unreadableFileMessage(*path, read.reason));
     }
   }
 }
