@@ -275,4 +275,42 @@ TEST_F(AuxFileOnDisk, AMissingFileCannotBeMerged) {
 }
 
 }  // namespace
+// Saving over a file the document has not merged would lose the provinces known only from it.
+TEST_F(AuxFileOnDisk, SavingOverAnUnmergedFileAsksToMergeItFirst) {
+  const std::string known = "0302,Farland,Forest,,5,Rich\r\n";
+  const std::string old = std::string(kAuxHeaderLine) + "\r\n" + known;
+  auto text = [this] {
+    std::ifstream in(dir / "AK7.AUX", std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  struct Case {
+    MessageAnswer answer;
+    bool saved;
+    bool kept;
+  };
+  for (const Case& c : {Case{MessageAnswer::Cancel, false, true}, Case{MessageAnswer::No, true, false},
+                        Case{MessageAnswer::Yes, true, true}}) {
+    { std::ofstream(dir / "AK7.AUX", std::ios::binary) << old; }
+    auto fresh = makeMap();
+    fresh->pathName = doc->pathName;
+    host.messages.clear();
+    host.answers = {c.answer};
+    EXPECT_EQ(saveAuxInfo(*fresh, host), c.saved);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "Merge " + (dir / "AK7.AUX").string() + " before saving?");
+    EXPECT_EQ(host.messages[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(text().find("0302,Farland,Forest") != std::string::npos, c.kept);
+    if (!c.saved) {
+      EXPECT_EQ(text(), old);
+    }
+  }
+  // Merged now: saving again asks nothing.
+  host.messages.clear();
+  auto merged = makeMap();
+  merged->pathName = doc->pathName;
+  ASSERT_TRUE(mergeAuxInfo(*merged, host));
+  EXPECT_TRUE(saveAuxInfo(*merged, host));
+  EXPECT_TRUE(host.messages.empty());
+}
+
 }  // namespace vorda
