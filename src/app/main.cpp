@@ -44,9 +44,8 @@ int main(int argc, char* argv[]) {
   vorda::app::QSettingsStore store(vorda::app::defaultSettingsPath());
   vorda::app::CVordaApp app(store, vorda::app::defaultHeraldryDirectory().toStdString());
   vorda::app::CMainFrame window(app);
-  store.setFailureReport([&window](const QString& message) {
-    QMessageBox::warning(&window, QStringLiteral("Vorda"), message);
-  });
+  store.setFailureReport(
+      [&window](const QString& message) { QMessageBox::warning(&window, QStringLiteral("Vorda"), message); });
   application.setFailureHandler(
       [&app, &window](const std::string& what) { vorda::app::recoverFromFailure(app, window.host(), what); });
   window.show();

@@ -33,9 +33,8 @@ std::string terminalText(std::string_view text) {
 
 std::string terminalMessage(std::string_view text) {
   std::string shown;
-  forEachMessagePart(text, [&shown](std::string_view part, bool isPath) {
-    shown += isPath ? std::string(part) : terminalText(part);
-  });
+  forEachMessagePart(
+      text, [&shown](std::string_view part, bool isPath) { shown += isPath ? std::string(part) : terminalText(part); });
   return shown;
 }
 

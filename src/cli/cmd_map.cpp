@@ -74,7 +74,8 @@ bool renderMap(CVordaDoc& doc, const MapOptions& options, CliState& state) {
   buffer.open(QIODevice::WriteOnly);
   std::optional<std::string> failure;
   if (!image.save(&buffer, "PNG")) failure = "the image could not be encoded";
-  if (!failure) failure = saveFileSafely(options.out, std::string_view(png.constData(), static_cast<size_t>(png.size())));
+  if (!failure)
+    failure = saveFileSafely(options.out, std::string_view(png.constData(), static_cast<size_t>(png.size())));
   if (failure) {
     state.host.tell("The map could not be written to " + messagePath(options.out) + ": " + *failure);
     return false;

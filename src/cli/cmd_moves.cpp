@@ -25,8 +25,7 @@ bool writeMoves(CVordaDoc& doc, const MovesOptions& options, CliState& state) {
   }
   if (options.out.empty()) return saveMoves(doc, state.host, SaveMovesAsk::Replace);
   if (const std::optional<std::string> failure = writeMovesFile(doc, doc.playerKingdom, path)) {
-    state.host.tell(
-        cformat("The Moves file %s could not be written: %s", messagePath(path).c_str(), failure->c_str()));
+    state.host.tell(cformat("The Moves file %s could not be written: %s", messagePath(path).c_str(), failure->c_str()));
     return false;
   }
   return true;

@@ -163,7 +163,8 @@ std::optional<std::string> saveFileSafely(const std::string& path, std::string_v
   const std::string name = baseName(target.path);
   TemporaryFile temporary(folder);
   const bool saved = temporary.create(name) && temporary.write(bytes) && temporary.takeAttributes(target.existing) &&
-                     temporary.flush() && temporary.giveName(name) && temporary.close() && temporary.renameOver(target.path);
+                     temporary.flush() && temporary.giveName(name) && temporary.close() &&
+                     temporary.renameOver(target.path);
   if (!saved) return systemReason(errno);
   flushFolder(folder);
   return std::nullopt;

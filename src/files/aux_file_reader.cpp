@@ -1,15 +1,15 @@
 #include "files/aux_file_reader.h"
 
 #include <climits>
-#include <sstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "core/cformat.h"
+#include "core/document_queries.h"
 #include "core/file_reading.h"
 #include "core/message_paths.h"
-#include "core/document_queries.h"
 #include "core/text_compare.h"
 #include "core/text_lines.h"
 #include "core/vocabulary.h"

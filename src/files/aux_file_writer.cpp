@@ -66,9 +66,8 @@ bool mergeBeforeReplacing(CVordaDoc& doc, const GameFileName& name, AuxSaveMerge
   const std::optional<std::string> existing = findGameFile(name);
   if (!existing || doc.auxLoaded != 0 || merge == AuxSaveMerge::Replace) return true;
   if (merge == AuxSaveMerge::Ask) {
-    const MessageAnswer answer =
-        host.messageBox(cformat("Merge %s before saving?", messagePath(*existing).c_str()), kAppCaption,
-                        MessageIcon::Question, MessageButtons::YesNoCancel);
+    const MessageAnswer answer = host.messageBox(cformat("Merge %s before saving?", messagePath(*existing).c_str()),
+                                                 kAppCaption, MessageIcon::Question, MessageButtons::YesNoCancel);
     if (answer == MessageAnswer::Cancel) return false;
     if (answer == MessageAnswer::No) return true;
   }

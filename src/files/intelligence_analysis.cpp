@@ -1,8 +1,8 @@
 #include "files/intelligence_analysis.h"
 
 #include <algorithm>
-#include <sstream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "core/cformat.h"

@@ -65,9 +65,8 @@ bool mergeTurnFile(CVordaDoc& doc, const std::string& path, Host& host, const Re
     return false;
   }
   const std::string& bytes = read.contents->bytes;
-  const bool merged =
-      mergeXkBytes(doc, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
-                   upperCase(file->path()), host);
+  const bool merged = mergeXkBytes(doc, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
+                                   upperCase(file->path()), host);
   if (rebuildReports) rebuildReports(doc);
   doc.updateAllViews(kHintTurn);
   return merged;

@@ -29,19 +29,22 @@ namespace {
 // Refuses what is not a turn file; a Moves file (AK) is turned into its turn file (XK).
 bool recogniseKind(GameFileName& file, Host& host) {
   if (file.extension.size() < 2 || file.extension[1] != 'K') {
-    host.tell("The filename you specified doesn't have the right extension\r\nIt must end in .k?? where ?? is the "
-              "number of your king");
+    host.tell(
+        "The filename you specified doesn't have the right extension\r\nIt must end in .k?? where ?? is the "
+        "number of your king");
     return false;
   }
   const std::string prefix = file.name.substr(0, 2);
   if (prefix == "SE") {
-    host.tell("Cannot open the SE file directly\r\nOpen the XK file first, then choose 'Results Windows' from the "
-              "View Menu");
+    host.tell(
+        "Cannot open the SE file directly\r\nOpen the XK file first, then choose 'Results Windows' from the "
+        "View Menu");
     return false;
   }
   if (prefix == "PK") {
-    host.tell("Sorry, this file must be unpacked before it can be processed.\r\nUse an archiver like pkunpak or "
-              "arc-E to extract the information");
+    host.tell(
+        "Sorry, this file must be unpacked before it can be processed.\r\nUse an archiver like pkunpak or "
+        "arc-E to extract the information");
     return false;
   }
   if (prefix == "AK") file.name[0] = 'X';
@@ -78,8 +81,8 @@ bool loadThisTurnsOrders(CVordaDoc& doc, const std::string& turnPath, Host& host
   }
   if (read.contents->truncated) {
     doc.movesFileUnread = cformat("it is longer than %zu bytes", kMaxGameFileBytes);
-    host.tell(cformat("The Moves file %s could not be read: %s", messagePath(*moves).c_str(),
-                      doc.movesFileUnread.c_str()));
+    host.tell(
+        cformat("The Moves file %s could not be read: %s", messagePath(*moves).c_str(), doc.movesFileUnread.c_str()));
   }
   std::istringstream in(std::move(read.contents->bytes));
   readMovesFile(doc, doc.playerKingdom, in, MovesReadMode::Normal, host);

@@ -28,7 +28,8 @@ std::optional<std::string> movesSaveWarning(const CVordaDoc& doc, const std::str
 
 bool saveMoves(CVordaDoc& doc, Host& host, SaveMovesAsk ask) {
   const std::string path = gameFilePathForWriting(movesFileName(doc.pathName));
-  if (const std::optional<std::string> warning = movesSaveWarning(doc, path); warning && ask == SaveMovesAsk::AskFirst) {
+  if (const std::optional<std::string> warning = movesSaveWarning(doc, path);
+      warning && ask == SaveMovesAsk::AskFirst) {
     if (host.messageBox(*warning, kAppCaption, MessageIcon::Warning, MessageButtons::YesNo) != MessageAnswer::Yes) {
       return false;
     }

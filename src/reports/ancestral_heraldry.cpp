@@ -3,7 +3,6 @@
 #include <sstream>
 
 #include "core/file_reading.h"
-
 #include "reports/heraldry_devices.h"
 #include "reports/heraldry_text.h"
 

@@ -1,4 +1,5 @@
-// The app tests need one application object for the whole run, the program's own; the offscreen platform lets them run without a display.
+// The app tests need one application object for the whole run, the program's own; the offscreen platform lets them run
+// without a display.
 
 #include <gtest/gtest.h>
 

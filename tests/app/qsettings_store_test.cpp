@@ -67,7 +67,8 @@ TEST(QSettingsStoreTest, AFailedWriteIsReportedOnceAndTheFileStaysWhole) {
   blocked.writeInt("Display", "BorderType", 1);
   blocked.writeInt("Display", "ThinBorders", 1);
   ASSERT_EQ(reports.size(), 1);
-  EXPECT_TRUE(reports[0].startsWith(QStringLiteral("The settings could not be saved to ") + path)) << reports[0].toStdString();
+  EXPECT_TRUE(reports[0].startsWith(QStringLiteral("The settings could not be saved to ") + path))
+      << reports[0].toStdString();
   EXPECT_EQ(QSettingsStore(path).readInt("Display", "BorderType"), 2);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList{QStringLiteral("Vorda.ini")});
@@ -85,8 +86,8 @@ TEST(QSettingsStoreTest, ALinkedProfileStaysALinkAndKeepsItsMode) {
   EXPECT_TRUE(QFileInfo(link).isSymLink());
   EXPECT_EQ(QSettingsStore(real).readInt("Display", "BigTags"), 1);
   EXPECT_EQ(QSettingsStore(real).readInt("Display", "BorderType"), 2);
-  EXPECT_EQ(QFile::permissions(real), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                                          QFileDevice::WriteUser);
+  EXPECT_EQ(QFile::permissions(real),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
 }
 
 }  // namespace

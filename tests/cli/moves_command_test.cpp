@@ -93,7 +93,8 @@ TEST(MovesCommand, AMovesFileThatIsAFolderIsToldAndNeverReplaced) {
   std::filesystem::create_directory(dir.file("AK7T12.K3"));
   const CliRun summary = runCli({"summary", dir.file("XK7T12.K3")});
   EXPECT_EQ(summary.status, 0);
-  EXPECT_TRUE(has(summary.err, "[Vorda] The Moves file " + dir.file("AK7T12.K3") + " could not be read: Is a directory\n"))
+  EXPECT_TRUE(
+      has(summary.err, "[Vorda] The Moves file " + dir.file("AK7T12.K3") + " could not be read: Is a directory\n"))
       << summary.err;
   for (const char* force : {"", "--force"}) {
     std::vector<std::string> args{"moves", dir.file("XK7T12.K3")};

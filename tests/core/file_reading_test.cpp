@@ -19,8 +19,8 @@ TEST(FileReading, ARegularFileIsReadWholeUpToTheLimit) {
     const char* bytes;
     bool truncated;
   };
-  for (const Case& c : {Case{100, "0123456789", false}, Case{10, "0123456789", false}, Case{9, "012345678", true},
-                        Case{0, "", true}}) {
+  for (const Case& c :
+       {Case{100, "0123456789", false}, Case{10, "0123456789", false}, Case{9, "012345678", true}, Case{0, "", true}}) {
     const FileReadResult read = readFileContents(path, c.limit);
     ASSERT_TRUE(read.contents) << c.limit;
     EXPECT_EQ(read.contents->bytes, c.bytes) << c.limit;

@@ -269,8 +269,9 @@ TEST_F(AuxFileOnDisk, AMissingDirectoryIsAFailedSave) {
 
 TEST_F(AuxFileOnDisk, AMissingFileCannotBeMerged) {
   EXPECT_FALSE(mergeAuxInfo(*doc, host));
-  EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Unable to open auxilliary info file " +
-                                                          (dir / "AK7.AUX").string() + "\r\nNo such file or directory"});
+  EXPECT_EQ(host.messageTexts(),
+            std::vector<std::string>{"Unable to open auxilliary info file " + (dir / "AK7.AUX").string() +
+                                     "\r\nNo such file or directory"});
   EXPECT_EQ(doc->auxLoaded, 0);
 }
 

@@ -48,8 +48,8 @@ struct ReaderRun {
 
 struct EntryPoint {
   const char* name;
-  const char* file;  // the file of the game made into the unusual kind
-  bool required;     // the reader's own file (a message even when nothing is there), not a file the game may lack
+  const char* file;     // the file of the game made into the unusual kind
+  bool required;        // the reader's own file (a message even when nothing is there), not a file the game may lack
   std::string message;  // how the message begins; the path and the reason follow
   std::function<void(ReaderRun&, const TempDir&)> run;
 };

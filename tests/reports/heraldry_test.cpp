@@ -7,10 +7,10 @@
 #include <string>
 
 #include "reports/ancestral_heraldry.h"
-#include "support/recording_host.h"
 #include "reports/banner.h"
 #include "reports/heraldry_devices.h"
 #include "reports/heraldry_text.h"
+#include "support/recording_host.h"
 
 namespace vorda {
 namespace {

@@ -13,7 +13,7 @@ MessageAnswer RecordingHost::messageBox(std::string_view text, std::string_view 
     return answer;
   }
   return (buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel) ? MessageAnswer::Yes
-                                                                                       : MessageAnswer::Ok;
+                                                                                      : MessageAnswer::Ok;
 }
 
 void RecordingHost::messageWindow(std::string_view text, std::string_view caption) {
