@@ -375,14 +375,14 @@ QString askBattleFile(QWidget* parent, QFileDialog::AcceptMode mode) {
 void AttackSimulatorDialog::load() {
   const QString path = askBattleFile(this, QFileDialog::AcceptOpen);
   if (path.isEmpty()) return;
-  model_.load(path.toStdString());
+  model_.load(toFileSystem(path));
   showModel();
 }
 
 void AttackSimulatorDialog::save() {
   readControls();
   const QString path = askBattleFile(this, QFileDialog::AcceptSave);
-  if (!path.isEmpty()) model_.save(path.toStdString());
+  if (!path.isEmpty()) model_.save(toFileSystem(path));
 }
 
 }  // namespace vorda::app

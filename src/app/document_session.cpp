@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/vorda_app.h"
+#include "core/message_paths.h"
 #include "files/aux_file_reader.h"
 #include "files/save_moves.h"
 #include "qtcanvas/latin1.h"
@@ -31,7 +32,7 @@ DocumentSession::DocumentSession(std::unique_ptr<CVordaDoc> doc, CVordaApp& app,
 
 DocumentSession::~DocumentSession() = default;
 
-QString DocumentSession::title() const { return QFileInfo(QString::fromStdString(doc_->pathName)).fileName(); }
+QString DocumentSession::title() const { return QFileInfo(fromFileSystem(doc_->pathName)).fileName(); }
 
 int DocumentSession::addWindow() {
   ++windows_;
@@ -59,7 +60,7 @@ bool DocumentSession::saveMoves() { return vorda::saveMoves(*doc_, host_); }
 
 bool DocumentSession::canClose() {
   if (!doc_->modified) return true;
-  const std::string question = "Save Changes to " + toLatin1(title()) + "?";
+  const std::string question = "Save Changes to " + messagePath(toFileSystem(title())) + "?";
   switch (host_.messageBox(question, kAppCaption, MessageIcon::Question, MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
       return saveMoves();

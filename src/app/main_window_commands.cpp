@@ -47,7 +47,7 @@ void CMainFrame::mergeFile() {
   CVordaFrame* frame = activeFrame();
   if (!frame) return;
   const QString path = askTurnFile(QStringLiteral("Merge File"));
-  if (!path.isEmpty()) mergeTurnFile(frame->session().doc(), path.toStdString(), *host_);
+  if (!path.isEmpty()) mergeTurnFile(frame->session().doc(), toFileSystem(path), *host_);
 }
 
 void CMainFrame::runCommand(CommandId id) {

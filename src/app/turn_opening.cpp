@@ -8,7 +8,7 @@ namespace vorda::app {
 
 std::unique_ptr<CVordaDoc> openTurn(const QString& path, CVordaApp& app, Host& host) {
   auto doc = std::make_unique<CVordaDoc>();
-  if (!openTurnFile(*doc, path.toStdString(), app.settings(), host)) return nullptr;
+  if (!openTurnFile(*doc, toFileSystem(path), app.settings(), host)) return nullptr;
   return doc;
 }
 

@@ -1,5 +1,7 @@
 // vorda-cli: the engine without windows.
 #include <CLI/CLI.hpp>
+#include <cstdio>
+#include <exception>
 
 #include "cli/command.h"
 
@@ -34,6 +36,10 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     const int code = app.exit(e);
     return code == 0 ? kExitDone : kExitUsage;
+  } catch (const std::exception& e) {
+    // Nothing may end the program unexplained: a failure no reader caught ends the command with its reason.
+    std::fprintf(stderr, "[Vorda] The command failed: %s\n", e.what());
+    return kExitFailed;
   }
   return state.exitCode;
 }

@@ -226,6 +226,11 @@ class CVordaDoc {
   // The player's comments found below the terminator of this turn's Moves file; saving writes them back.
   std::vector<std::string> movesComments;
   int16_t auxLoaded = 0;
+  // Why this turn's Moves file, which exists, could not be read (or not whole) when the turn was opened; empty when
+  // it was read or there was none. Saving would replace the player's orders in it, so Save Moves asks first.
+  std::string movesFileUnread;
+  // The turn file ended early ("Premature End Of File"): characters it lost are missing from a Moves file saved now.
+  bool turnReadIncomplete = false;
 
   // The path of the opened turn file; the reader's premature-end warning uses it as its caption.
   std::string pathName;

@@ -1,8 +1,10 @@
 #include "files/batch_merge.h"
 
-#include <fstream>
 #include <optional>
+#include <span>
+#include <sstream>
 
+#include "core/file_reading.h"
 #include "core/text_compare.h"
 #include "files/aux_file_name.h"
 #include "files/aux_file_reader.h"
@@ -47,7 +49,7 @@ std::optional<GameFileName> proposedAuxFile(const CVordaDoc& doc, const std::str
   if (doc.auxLoaded != 0) return std::nullopt;
   GameFileName aux = auxFileName(openedPath, doc.gameNumber());
   const std::optional<std::string> found = findGameFile(aux);
-  if (!found || !std::ifstream(*found, std::ios::binary)) return std::nullopt;
+  if (!found || !readFileContents(*found, 0).contents) return std::nullopt;
   return aux;
 }
 
@@ -56,12 +58,16 @@ void mergeAll(CVordaDoc& doc, const std::vector<BatchCandidate>& candidates, con
   // A file merged a moment ago may have brought in the king of a later candidate.
   for (const BatchCandidate& candidate : candidates) {
     if (isAlreadyIncorporated(doc, candidate.fileName)) continue;
-    std::ifstream in(candidate.path, std::ios::binary);
-    if (in) mergeXkStream(doc, in, candidate.caption, host);
+    if (std::optional<std::string> bytes = readOptionalFile(candidate.path, host)) {
+      mergeXkBytes(doc, std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), candidate.caption,
+                   host);
+    }
   }
   if (!aux) return;
-  std::ifstream in(findGameFile(*aux).value_or(aux->path()), std::ios::binary);
-  if (in) readAuxInfo(doc, in);
+  if (std::optional<std::string> bytes = readOptionalFile(findGameFile(*aux).value_or(aux->path()), host)) {
+    std::istringstream in(std::move(*bytes));
+    readAuxInfo(doc, in);
+  }
 }
 
 }  // namespace
@@ -74,7 +80,7 @@ std::vector<BatchCandidate> batchCandidates(const std::string& openedPath) {
     GameFileName file = pattern;
     file.extension = ".K" + std::to_string(king);
     const std::optional<std::string> found = findGameFile(file);
-    if (!found || !std::ifstream(*found, std::ios::binary)) continue;
+    if (!found || !readFileContents(*found, 0).contents) continue;
     candidates.push_back({file.fileName(), *found, upperCase(file.path())});
   }
   return candidates;

@@ -1,7 +1,12 @@
 #include "files/merge_turn_file.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstring>
+#include <span>
 
+#include "core/cformat.h"
+#include "core/file_reading.h"
+#include "core/message_paths.h"
 #include "core/text_compare.h"
 #include "files/game_file_names.h"
 #include "files/merge_incorporated.h"
@@ -26,13 +31,16 @@ bool mergeTurnFile(CVordaDoc& doc, const std::string& path, Host& host) {
     host.tell("Information from the kingdom you specified has already been incorporated.");
     return false;
   }
-  std::ifstream in;
-  if (const std::optional<std::string> found = findGameFile(file)) in.open(*found, std::ios::binary);
-  if (!in.is_open()) {
-    host.tell("Sorry cannot open the file...");
+  const std::optional<std::string> found = findGameFile(file);
+  FileReadResult read = found ? readFileContents(*found) : FileReadResult{std::nullopt, false, std::strerror(ENOENT)};
+  if (!read.contents) {
+    host.tell(cformat("Sorry cannot open the file...\r\n%s: %s", messagePath(found.value_or(file.path())).c_str(),
+                      read.reason.c_str()));
     return false;
   }
-  const bool merged = mergeXkStream(doc, in, upperCase(file.path()), host);
+  const std::string& bytes = read.contents->bytes;
+  const bool merged = mergeXkBytes(doc, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
+                                   upperCase(file.path()), host);
   doc.updateAllViews(kHintTurn);
   return merged;
 }

@@ -1,7 +1,13 @@
 #include "files/open_turn_file.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstring>
+#include <span>
+#include <sstream>
 
+#include "core/cformat.h"
+#include "core/file_reading.h"
+#include "core/message_paths.h"
 #include "core/text_compare.h"
 #include "files/game_file_names.h"
 #include "files/results_text.h"
@@ -19,31 +25,50 @@ namespace vorda {
 
 namespace {
 
-void loadResults(CVordaDoc& doc, const std::string& turnPath) {
+void loadResults(CVordaDoc& doc, const std::string& turnPath, Host& host) {
   doc.resultsLines.clear();
   const std::optional<GameFileName> name = resultsTextFileName(turnPath);
   if (!name) return;
   const std::optional<std::string> found = findGameFile(*name);
   if (!found) return;
-  std::ifstream in(*found, std::ios::binary);
-  if (in) doc.resultsLines = loadResultsText(in);
+  if (std::optional<std::string> bytes = readOptionalFile(*found, host)) {
+    std::istringstream in(std::move(*bytes));
+    doc.resultsLines = loadResultsText(in);
+  }
+}
+
+// Reads this turn's Moves file; false when there is none or it could not be read. A file that is there but could
+// not be read, or not whole, is told and remembered, so that saving does not replace it unasked.
+bool loadThisTurnsOrders(CVordaDoc& doc, const std::string& turnPath, Host& host) {
+  const std::optional<std::string> moves = findGameFile(movesFileName(turnPath));
+  if (!moves) return false;
+  FileReadResult read = readFileContents(*moves);
+  if (!read.contents) {
+    if (!read.exists) return false;
+    doc.movesFileUnread = read.reason;
+    host.tell(cformat("The Moves file %s could not be read: %s", messagePath(*moves).c_str(), read.reason.c_str()));
+    return false;
+  }
+  if (read.contents->truncated) {
+    doc.movesFileUnread = cformat("it is longer than %zu bytes", kMaxGameFileBytes);
+    host.tell(
+        cformat("The Moves file %s could not be read: %s", messagePath(*moves).c_str(), doc.movesFileUnread.c_str()));
+  }
+  std::istringstream in(std::move(read.contents->bytes));
+  readMovesFile(doc, doc.playerKingdom, in, MovesReadMode::Normal, host);
+  return true;
 }
 
 // This turn's Moves file brings back every order; failing that, last turn's file brings back the special plans.
 void loadSavedOrders(CVordaDoc& doc, const std::string& turnPath, Host& host) {
-  if (const std::optional<std::string> moves = findGameFile(movesFileName(turnPath))) {
-    std::ifstream in(*moves, std::ios::binary);
-    if (in) {
-      readMovesFile(doc, doc.playerKingdom, in, MovesReadMode::Normal, host);
-      return;
-    }
-  }
+  if (loadThisTurnsOrders(doc, turnPath, host)) return;
   const std::optional<GameFileName> previous = previousMovesFileName(turnPath);
   if (!previous) return;
   const std::optional<std::string> old = findGameFile(*previous);
   if (!old) return;
-  std::ifstream in(*old, std::ios::binary);
-  if (!in) return;
+  std::optional<std::string> bytes = readOptionalFile(*old, host);
+  if (!bytes) return;
+  std::istringstream in(std::move(*bytes));
   readMovesFile(doc, doc.playerKingdom, in, MovesReadMode::CarryOver, host);
   for (int k = 0; k < doc.maxCharacters; ++k) clearOrders(doc.charOrders[k]);
   doc.treatMask[doc.playerKingdom] = 0;
@@ -52,18 +77,33 @@ void loadSavedOrders(CVordaDoc& doc, const std::string& turnPath, Host& host) {
 
 // Each kingdom without heraldry from the turn file reads its own heraldry file, else takes an ancestral device;
 // then every kingdom with heraldry gets its banner.
-bool loadHeraldry(CVordaDoc& doc, const std::string& turnPath, const Settings& settings) {
+bool loadHeraldry(CVordaDoc& doc, const std::string& turnPath, const Settings& settings, Host& host) {
   for (int kd = 0; kd < static_cast<int>(doc.heraldry.size()); ++kd) {
     if (!isEmptyHeraldry(doc.heraldry[kd])) continue;
     const std::optional<std::string> file = findGameFile(heraldryFileName(turnPath, kd));
     if (!file) continue;
-    std::ifstream in(*file, std::ios::binary);
-    if (in) readHeraldryText(doc.heraldry[kd], in);
+    if (std::optional<std::string> bytes = readOptionalFile(*file, host)) {
+      std::istringstream in(std::move(*bytes));
+      readHeraldryText(doc.heraldry[kd], in);
+    }
   }
   for (int kd = 0; kd < static_cast<int>(doc.heraldry.size()); ++kd) {
-    applyAncestralHeraldry(doc, kd, settings.heraldryDirectory);
+    applyAncestralHeraldry(doc, kd, settings.heraldryDirectory, host);
   }
   return buildKingdomBanners(doc);
+}
+
+// The turn file's bytes; none, after "Sorry cannot open the file..." with the system's reason, when it cannot be
+// read.
+std::optional<std::string> readTurnBytes(const GameFileName& file, Host& host) {
+  const std::optional<std::string> found = findGameFile(file);
+  const std::string shown = found.value_or(file.path());
+  FileReadResult read = found ? readFileContents(*found) : FileReadResult{std::nullopt, false, std::strerror(ENOENT)};
+  if (!read.contents) {
+    host.tell(cformat("Sorry cannot open the file...\r\n%s: %s", messagePath(shown).c_str(), read.reason.c_str()));
+    return std::nullopt;
+  }
+  return std::move(read.contents->bytes);
 }
 
 }  // namespace
@@ -78,25 +118,21 @@ bool openTurnFile(CVordaDoc& doc, const std::string& path, const Settings& setti
   GameFileName file = splitGameFileName(path);
   if (!recogniseTurnFile(file, TurnFileUse::Open, host)) return false;
   const std::string turnPath = file.path();
-  loadResults(doc, turnPath);
+  loadResults(doc, turnPath, host);
 
-  const std::optional<std::string> found = findGameFile(file);
-  std::ifstream in;
-  if (found) in.open(*found, std::ios::binary);
-  if (!in.is_open()) {
-    host.tell("Sorry cannot open the file...");
+  const std::optional<std::string> bytes = readTurnBytes(file, host);
+  if (!bytes) return false;
+  doc.pathName = upperCasePath(turnPath);
+  if (!readTurnBytes(doc, std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), host)) {
     return false;
   }
-  doc.pathName = upperCasePath(turnPath);
-  if (!readTurnFile(doc, in, host)) return false;
-  in.close();
   // The directory stays as given, so that the game's other files are found beside the turn file.
   doc.pathName = turnPath;
 
   loadSavedOrders(doc, turnPath, host);
   // A file that ended before its heraldry has no heraldry table: no banners and no motto line.
   if (!doc.heraldry.empty()) {
-    if (!loadHeraldry(doc, turnPath, settings)) return false;
+    if (!loadHeraldry(doc, turnPath, settings, host)) return false;
     placeMottoLine(doc.resultsLines, heraldryMotto(doc.heraldry[static_cast<size_t>(doc.playerKingdom)]));
   }
   readResultsFacts(doc);

@@ -234,7 +234,8 @@ bool finishReading(CVordaDoc& doc, Host& host) {
   return true;
 }
 
-void warnPrematureEnd(const CVordaDoc& doc, Host& host) {
+void warnPrematureEnd(CVordaDoc& doc, Host& host) {
+  doc.turnReadIncomplete = true;
   host.messageBox(kPrematureEndMessage, doc.pathName, MessageIcon::Warning, MessageButtons::Ok);
 }
 

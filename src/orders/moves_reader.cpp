@@ -62,6 +62,7 @@ class MovesReader {
   Host& host_;
   int32_t movesVersion_ = 0;
   bool stoppedDeep_ = false;
+  bool commentsCut_ = false;
 };
 
 void MovesReader::skipLines(int count) {
@@ -74,6 +75,8 @@ void MovesReader::readNormal() {
   readKingLines();
   readCharacterList();
   doc_.movesComments = readComments();
+  // Saving writes back only the comments kept: the rest of them would be lost.
+  if (commentsCut_) doc_.movesFileUnread = cformat("it has more than %zu comment lines", kMaxMovesComments);
 }
 
 void MovesReader::readCarryOver() {
@@ -358,15 +361,21 @@ std::string MovesReader::readSayText() {
   return text;
 }
 
+// Keeps at most kMaxMovesComments lines and shows a screenful of them.
 std::vector<std::string> MovesReader::readComments() {
   if (stoppedDeep_) return {};
   std::vector<std::string> comments;
+  size_t count = 0;
   while (const std::optional<std::string> line = tokens_.line(kMaxLine)) {
-    if (line->size() >= kMinCommentLength) comments.push_back(*line);
+    if (line->size() < kMinCommentLength) continue;
+    ++count;
+    if (comments.size() < kMaxMovesComments) comments.push_back(*line);
   }
   if (comments.empty()) return comments;
+  commentsCut_ = count > comments.size();
   std::string message = cformat("Additional Comments from King #%u", static_cast<unsigned>(kingdom_));
-  for (const std::string& comment : comments) message += "\r\n" + comment;
+  for (size_t i = 0; i < comments.size() && i < kCommentsShown; ++i) message += "\r\n" + comments[i];
+  if (count > kCommentsShown) message += cformat("\r\n... and %zu more lines", count - kCommentsShown);
   host_.tell(message);
   return comments;
 }

@@ -1,14 +1,11 @@
 #include "orders/moves_writer.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string_view>
 
 #include "core/cformat.h"
 #include "core/document_queries.h"
+#include "core/safe_save.h"
 #include "orders/order_operations.h"
 #include "orders/order_spells.h"
 
@@ -208,31 +205,7 @@ std::string movesFileText(const CVordaDoc& doc, int kingdom, const std::string& 
 
 std::optional<std::string> writeMovesFile(const CVordaDoc& doc, int kingdom, const std::string& path,
                                           const std::string& titleName) {
-  namespace fs = std::filesystem;
-  const fs::path target = path;
-  const std::string text = movesFileText(doc, kingdom, titleName);
-  fs::path temporary = target;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return std::string(std::strerror(errno));
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-      const std::string reason = std::strerror(errno);
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
-      return reason;
-    }
-  }
-  std::error_code error;
-  fs::rename(temporary, target, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return error.message();
-  }
-  return std::nullopt;
+  return saveFileSafely(path, movesFileText(doc, kingdom, titleName));
 }
 
 }  // namespace vorda

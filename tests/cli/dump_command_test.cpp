@@ -44,7 +44,7 @@ TEST(DumpCommand, TakesTheHeraldryFolderBeforeOrAfterTheCommand) {
 TEST(DumpCommand, ExitStatusesTellFailureFromWrongUsage) {
   const CliRun missing = runCli({"dump", "/nonexistent/XK1T1.K1"});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, "[Vorda] Sorry cannot open the file...\n");
+  EXPECT_EQ(missing.err, "[Vorda] Sorry cannot open the file...\n/nonexistent/XK1T1.K1: No such file or directory\n");
   EXPECT_EQ(runCli({"dump"}).status, 2);
   EXPECT_EQ(runCli({"no-such-command"}).status, 2);
   const CliRun help = runCli({"--help"});

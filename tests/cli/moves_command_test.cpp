@@ -108,6 +108,64 @@ TEST(MovesCommand, SaysWhenTheFileCannotBeWritten) {
   EXPECT_TRUE(has(run.err, "[Vorda] The Moves file /nonexistent/folder/AK7T12.K3 could not be written: ")) << run.err;
 }
 
+// Saving over a Moves file that could not be read, or from a turn file that ended early, would lose orders: the
+// command refuses unless --force, and changes nothing on disk.
+TEST(MovesCommand, RefusesASaveThatWouldLoseOrdersUnlessForced) {
+  TempDir dir;
+  copyDemoTurn(dir);
+  // Comments past what the program keeps: the file cannot be written back whole.
+  std::string many = contents(demoFile("AK7T12.K3"));
+  for (int i = 0; i <= 10000; ++i) many += "note " + std::to_string(i) + "\r\n";
+  dir.write("AK7T12.K3", many);
+  const CliRun refused = runCli({"moves", dir.file("XK7T12.K3")});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_TRUE(has(refused.err, "[Vorda] The Moves file " + dir.file("AK7T12.K3") +
+                                   " could not be read: it has more than 10000 comment lines\n"))
+      << refused.err;
+  EXPECT_TRUE(has(refused.err, "... and 9971 more lines\n")) << refused.err;
+  EXPECT_TRUE(has(refused.err, "--force writes it.\n")) << refused.err;
+  EXPECT_EQ(dir.read("AK7T12.K3"), many);
+  const CliRun forced = runCli({"moves", dir.file("XK7T12.K3"), "--force"});
+  EXPECT_EQ(forced.status, 0) << forced.err;
+  EXPECT_NE(dir.read("AK7T12.K3"), many);
+  EXPECT_TRUE(has(dir.read("AK7T12.K3"), "note 9999\r\n"));
+}
+
+TEST(MovesCommand, AMovesFileThatIsAFolderIsToldAndNeverReplaced) {
+  TempDir dir;
+  copyDemoTurn(dir);
+  std::filesystem::remove(dir.file("AK7T12.K3"));
+  std::filesystem::create_directory(dir.file("AK7T12.K3"));
+  const CliRun summary = runCli({"summary", dir.file("XK7T12.K3")});
+  EXPECT_EQ(summary.status, 0);
+  EXPECT_TRUE(
+      has(summary.err, "[Vorda] The Moves file " + dir.file("AK7T12.K3") + " could not be read: Is a directory\n"))
+      << summary.err;
+  for (const char* force : {"", "--force"}) {
+    std::vector<std::string> args{"moves", dir.file("XK7T12.K3")};
+    if (*force) args.emplace_back(force);
+    const CliRun run = runCli(args);
+    EXPECT_EQ(run.status, 1) << force;
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("AK7T12.K3")));
+  }
+}
+
+TEST(MovesCommand, ATurnThatEndedEarlyIsSavedOnlyWhenForced) {
+  TempDir dir;
+  copyDemoTurn(dir);
+  const std::string turn = dir.read("XK7T12.K3");
+  dir.write("XK7T12.K3", turn.substr(0, turn.size() * 3 / 5));
+  std::filesystem::remove(dir.file("AK7T12.K3"));
+  const CliRun refused = runCli({"moves", dir.file("XK7T12.K3")});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_TRUE(has(refused.err, "Premature End Of File")) << refused.err;
+  EXPECT_TRUE(has(refused.err, "the characters it lost would be missing from the Moves file")) << refused.err;
+  EXPECT_FALSE(std::filesystem::exists(dir.file("AK7T12.K3")));
+  const CliRun forced = runCli({"moves", dir.file("XK7T12.K3"), "--force"});
+  EXPECT_EQ(forced.status, 0) << forced.err;
+  EXPECT_TRUE(std::filesystem::exists(dir.file("AK7T12.K3")));
+}
+
 TEST(SummaryCommand, RefusesAFileThatIsNoTurn) {
   const CliRun run = runCli({"summary", "/nonexistent/XK7T12.K3"});
   EXPECT_EQ(run.status, 1);

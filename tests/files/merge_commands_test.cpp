@@ -102,12 +102,13 @@ TEST_F(MergeCommands, TheKindOfFileIsCheckedFirst) {
        "extract the information"},
       {"QQ42T5.K5", "Sorry, Windows Vorda doesn't understand the kind of file you specified."},
       {"XK42T5.K3", "Information from the kingdom you specified has already been incorporated."},
-      {"XK42T5.K8", "Sorry cannot open the file..."},
+      {"XK42T5.K8", "Sorry cannot open the file...\r\n"},
   };
   for (const auto& [name, message] : cases) {
     host.messages.clear();
     EXPECT_FALSE(merge(name)) << name;
-    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{message}) << name;
+    ASSERT_EQ(host.messages.size(), 1u) << name;
+    EXPECT_TRUE(host.messages[0].text.starts_with(message)) << host.messages[0].text;
   }
   EXPECT_TRUE(observer.hints.empty());
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 
@@ -123,6 +124,47 @@ TEST_F(SaveMovesTest, KeepsThePlayersCommentsBelowTheTerminator) {
   ASSERT_TRUE(saveMoves(*doc_, host_));
   const std::string text = saved();
   EXPECT_EQ(text.substr(text.find(" 255\r\n")), " 255\r\nDear moderator,\r\nsee you soon\r\n");
+}
+
+// A save that would replace orders the player never saw, or leave out characters the turn file lost, is asked
+// first; No keeps the file and the document as they were.
+TEST_F(SaveMovesTest, ASaveThatCouldLoseOrdersIsAskedFirst) {
+  struct Case {
+    const char* name;
+    std::function<void(CVordaDoc&)> damage;
+    const char* question;
+  };
+  const Case cases[] = {
+      {"unread", [](CVordaDoc& doc) { doc.movesFileUnread = "Input/output error"; },
+       "could not be read: Input/output error\r\nSaving replaces it"},
+      {"premature end", [](CVordaDoc& doc) { doc.turnReadIncomplete = true; },
+       "The turn file ended early (Premature End Of File)"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(dir_ / "AK12T5.K3", std::ios::binary) << "the player's orders";
+    doc_->movesFileUnread.clear();
+    doc_->turnReadIncomplete = false;
+    c.damage(*doc_);
+    doc_->modified = true;
+    host_.messages.clear();
+    host_.answers = {MessageAnswer::No};
+    EXPECT_FALSE(saveMoves(*doc_, host_)) << c.name;
+    ASSERT_EQ(host_.messages.size(), 1u) << c.name;
+    EXPECT_NE(host_.messages[0].text.find(c.question), std::string::npos) << host_.messages[0].text;
+    EXPECT_EQ(host_.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(saved(), "the player's orders") << c.name;
+    EXPECT_TRUE(doc_->modified) << c.name;
+
+    host_.answers = {MessageAnswer::Yes};
+    EXPECT_TRUE(saveMoves(*doc_, host_)) << c.name;
+    EXPECT_NE(saved(), "the player's orders") << c.name;
+    EXPECT_FALSE(doc_->modified) << c.name;
+  }
+  // Once saved, the file holds what the player saw: the next save replaces nothing unseen.
+  doc_->turnReadIncomplete = false;
+  host_.messages.clear();
+  EXPECT_TRUE(saveMoves(*doc_, host_));
+  EXPECT_TRUE(host_.messages.empty());
 }
 
 }  // namespace
