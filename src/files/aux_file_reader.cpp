@@ -155,7 +155,9 @@ bool mergeAuxInfoFrom(CVordaDoc& doc, const std::string& path, Host& host) {
     host.tell(cformat("Unable to open auxilliary info file %s", path.c_str()));
     return false;
   }
+  doc.history.record("Merge Aux Info", ChangeKind::Knowledge);
   readAuxInfo(doc, in);
+  doc.history.commit();
   doc.updateAllViews(kHintTurn);
   return true;
 }

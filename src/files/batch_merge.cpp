@@ -91,7 +91,9 @@ void batchMerge(CVordaDoc& doc, const std::string& openedPath, Host& host, const
   const std::string text = proposalText(doc, candidates, aux);
   if (host.messageBox(text, kCaption, MessageIcon::Warning, MessageButtons::OkCancel) != MessageAnswer::Ok) return;
   host.beginWaitCursor();
+  doc.history.record(kCaption, ChangeKind::Knowledge);
   mergeAll(doc, candidates, aux, host);
+  doc.history.commit();
   if (rebuildReports) rebuildReports(doc);
   doc.updateAllViews(kHintTurn);
   host.endWaitCursor();

@@ -22,7 +22,8 @@ struct BatchCandidate {
 // The existing files XK...K0 .. XK...K31 beside the opened turn, in king order.
 std::vector<BatchCandidate> batchCandidates(const std::string& openedPath);
 
-// Proposes, asks and merges. `openedPath` is the path of the document's turn file (its pathName).
+// Proposes, asks and merges, all of it one step of the document's history ("Batch Merge"). `openedPath` is the
+// path of the document's turn file (its pathName).
 void batchMerge(CVordaDoc& doc, const std::string& openedPath, Host& host, const RebuildReports& rebuildReports);
 
 }  // namespace vorda

@@ -58,7 +58,9 @@ bool mergeTurnFile(CVordaDoc& doc, const std::string& path, Host& host, const Re
     host.tell("Sorry cannot open the file...");
     return false;
   }
+  doc.history.record("Merge " + upperCase(file->fileName()), ChangeKind::Knowledge);
   const bool merged = mergeXkStream(doc, in, upperCase(file->path()), host);
+  doc.history.commit();
   if (rebuildReports) rebuildReports(doc);
   doc.updateAllViews(kHintTurn);
   return merged;

@@ -13,7 +13,8 @@ namespace vorda {
 using RebuildReports = std::function<void(CVordaDoc&)>;
 
 // Checks the kind of file (an AK file stands for the XK file beside it), refuses a kingdom already incorporated,
-// merges the file, rebuilds the reports and tells the views with hint 7. False after a refusal's message.
+// merges the file as one step of the document's history ("Merge XK7T12.K5"), rebuilds the reports and tells the
+// views with hint 7. False after a refusal's message.
 bool mergeTurnFile(CVordaDoc& doc, const std::string& path, Host& host, const RebuildReports& rebuildReports);
 
 }  // namespace vorda

@@ -13,7 +13,7 @@ bool saveMoves(CVordaDoc& doc, Host& host) {
     host.tell(cformat("The Moves file %s could not be written: %s", path.c_str(), failure->c_str()));
     return false;
   }
-  doc.modified = false;
+  doc.history.markClean();
   rebuildSummary(doc);
   doc.updateAllViews(kHintDialogOrder);
   return true;
