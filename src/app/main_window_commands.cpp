@@ -33,6 +33,7 @@
 #include "files/intelligence_analysis.h"
 #include "map/map_orders.h"
 #include "orders/new_abilities_model.h"
+#include "orders/undo_redo.h"
 #include "reports/character_report.h"
 #include "reports/lookup_hero.h"
 #include "reports/lookup_province.h"
@@ -106,6 +107,12 @@ void CMainFrame::runCommand(CommandId id) {
     }
     case kCmdExit:
       close();
+      break;
+    case kCmdUndo:
+      if (session) undoChange(session->doc(), rebuildReports());
+      break;
+    case kCmdRedo:
+      if (session) redoChange(session->doc(), rebuildReports());
       break;
     case kCmdCopy:
       copyActive();

@@ -2,7 +2,6 @@
 
 #include "app/main_window.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -22,7 +21,10 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <functional>
 
 #include "app/action_view.h"
 #include "app/app_data.h"
@@ -36,6 +38,7 @@
 #include "app/vorda_frame.h"
 #include "app/vorda_view.h"
 #include "map/hex_geometry.h"
+#include "map/map_orders.h"
 #include "map/map_view.h"
 #include "orders/orders_summary.h"
 
@@ -102,7 +105,8 @@ TEST_F(MainWindowTest, OpensTheDemoTurnIntoThreePanes) {
   CVordaFrame* frame = openDemo();
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->windowTitle(), QStringLiteral("XK7T12.K3"));
-  EXPECT_EQ(window.windowTitle(), QStringLiteral("Vorda - XK7T12.K3"));
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Vorda - XK7T12.K3[*]"));
+  EXPECT_FALSE(window.isWindowModified());
   const CVordaDoc& doc = frame->session().doc();
   ASSERT_NE(frame->mapView(), nullptr);
   EXPECT_EQ(frame->outerSplitter()->widget(0), frame->mapView());
@@ -370,6 +374,70 @@ TEST_F(MainWindowTest, ClosingAModifiedTurnAsksAndCancelKeepsItOpen) {
   EXPECT_TRUE(window.workArea()->subWindowList().isEmpty());
   EXPECT_TRUE(app.documents().empty());
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("AK7T12.K3"))));
+}
+
+class NoMapDialogs : public MapOrderDialogs {
+ public:
+  void openOrderDialog(int, CharacterOrders&, const OrderPreset&) override {}
+  void openPhaseDialog(int, CharacterOrders&, int) override {}
+  void openSpecialPlanDialog(int, CharacterOrders&) override {}
+};
+
+TEST_F(MainWindowTest, CtrlZTakesAnOrderBackAndTheRedoKeysGiveItAgain) {
+  CVordaFrame* frame = openDemo();
+  ASSERT_NE(frame, nullptr);
+  window.activateWindow();
+  QApplication::setActiveWindow(&window);
+  CVordaDoc& doc = frame->session().doc();
+  const std::vector<std::string> opened = doc.summaryLines;
+  EXPECT_FALSE(window.action(kCmdUndo)->isEnabled());
+  EXPECT_EQ(window.action(kCmdUndo)->text(), QStringLiteral("&Undo"));
+  QToolBar* bar = window.findChild<QToolBar*>(QStringLiteral("toolbar"));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->actions().contains(window.action(kCmdUndo)));
+  EXPECT_TRUE(bar->actions().contains(window.action(kCmdRedo)));
+
+  // An Explore order for the king's first phase, as the map's pop-up menu gives it.
+  const int king = doc.playerKingdom;
+  NoMapDialogs dialogs;
+  const MapOrderTarget target{king, &doc.charOrders[static_cast<size_t>(king)], 0, doc.charCol[king], doc.charRow[king],
+                              0};
+  runMapCommand(doc, target, kCmdExplore, dialogs, frame->session().host());
+  const std::vector<std::string> explored = doc.summaryLines;
+  ASSERT_NE(explored, opened);
+  EXPECT_EQ(window.action(kCmdUndo)->text(), QStringLiteral("&Undo Explore order for Aldric, phase 1"));
+  EXPECT_TRUE(window.action(kCmdUndo)->isEnabled());
+  EXPECT_TRUE(window.isWindowModified());
+
+  QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(doc.summaryLines, opened);
+  EXPECT_EQ(frame->actionView()->lines(), &doc.summaryLines);
+  EXPECT_FALSE(doc.modified);
+  EXPECT_FALSE(window.isWindowModified());
+  EXPECT_FALSE(window.action(kCmdUndo)->isEnabled());
+  EXPECT_EQ(window.action(kCmdRedo)->text(), QStringLiteral("&Redo Explore order for Aldric, phase 1"));
+
+  QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(doc.summaryLines, explored);
+  EXPECT_TRUE(window.isWindowModified());
+  QTest::keyClick(&window, Qt::Key_Backspace, Qt::AltModifier);
+  EXPECT_EQ(doc.summaryLines, opened);
+  QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(doc.summaryLines, explored);
+
+  // Back where the turn was opened, closing asks nothing.
+  window.runCommand(kCmdUndo);
+  QString question;
+  QTimer::singleShot(0, [&question] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      question = box->text();
+      box->button(QMessageBox::Cancel)->click();
+    }
+  });
+  window.runCommand(kCmdClose);
+  EXPECT_TRUE(question.isEmpty()) << question.toStdString();
+  settle();
+  EXPECT_TRUE(app.documents().empty());
 }
 
 }  // namespace
