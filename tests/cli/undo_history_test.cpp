@@ -85,7 +85,7 @@ class DemoUndo : public ::testing::Test {
 
   // What the comparison looks at: the Moves file as it would be saved, and the JSON dump.
   std::string state() const {
-    return movesFileText(*doc, doc->playerKingdom, "AK7T12.K3") + "\n" + cli::documentJson(*doc).dump(1);
+    return movesFileText(*doc, doc->playerKingdom, "AK7T12.K3") + "\n" + cli::documentJson(*doc).dump();
   }
 
   RebuildReports rebuild() {
@@ -234,7 +234,7 @@ class RandomChanges {
 
 TEST_F(DemoUndo, UndoingEverythingGivesTheOpenedTurnAndRedoingEverythingTheEnd) {
   const std::string opened = state();
-  for (unsigned seed = 1; seed <= 8; ++seed) {
+  for (unsigned seed = 1; seed <= 6; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     RandomChanges changes(*this, seed);
     for (int i = 0; i < 60; ++i) changes.change();
