@@ -20,6 +20,8 @@ constexpr std::array kCommands = {
     CommandInfo{kCmdPrintPreview, "Print Pre&view", "Show how the active window will look when printed"},
     CommandInfo{kCmdPrintSetup, "P&rint Setup...", "Change the printer and the printing options"},
     CommandInfo{kCmdExit, "E&xit", "Quit the program; asks whether to save changed orders"},
+    CommandInfo{kCmdUndo, "&Undo\tCtrl+Z", "Take back the last change of orders or the last merge"},
+    CommandInfo{kCmdRedo, "&Redo\tCtrl+Shift+Z", "Make the change taken back last again"},
     CommandInfo{kCmdCopy, "&Copy\tCtrl+C", "Copy the whole text of the active window to the clipboard"},
     CommandInfo{kCmdCopyTextMap, "Copy &Text Map...", "Copy a text drawing of the map around a province"},
     CommandInfo{kCmdTreatWithKings, "&Treat With Kings...", "Offer treaties to other kings"},
@@ -62,9 +64,9 @@ constexpr std::array kCommands = {
 };
 
 constexpr std::array kToolBar = {
-    kCmdOpen,       kCmdSaveMoves,      kCmdNone,           kCmdPrint, kCmdNone,         kCmdMerge,
-    kCmdBatchMerge, kCmdNone,           kCmdSimulateBattle, kCmdNone,  kCmdCheckActions, kCmdNone,
-    kCmdLocateHero, kCmdLocateProvince, kCmdNone,           kCmdVote,  kCmdNone,         kCmdAbout,
+    kCmdOpen, kCmdSaveMoves,  kCmdNone,           kCmdUndo, kCmdRedo,           kCmdNone, kCmdPrint,
+    kCmdNone, kCmdMerge,      kCmdBatchMerge,     kCmdNone, kCmdSimulateBattle, kCmdNone, kCmdCheckActions,
+    kCmdNone, kCmdLocateHero, kCmdLocateProvince, kCmdNone, kCmdVote,           kCmdNone, kCmdAbout,
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "app/document_session.h"
-#include "app/latin1.h"
+#include "qtcanvas/latin1.h"
 #include "app/vorda_app.h"
 #include "core/message_paths.h"
 

@@ -83,6 +83,7 @@ CMainFrame::~CMainFrame() {
   // The work area announces its windows' closing while it is destroyed; the commands are gone by then.
   area_->disconnect(this);
   disconnect(qApp, nullptr, this, nullptr);
+  for (const auto& session : app_.documents()) session->doc().removeObserver(this);
 }
 
 void CMainFrame::createActions() {
@@ -99,6 +100,8 @@ void CMainFrame::createActions() {
   action(kCmdSaveMoves)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   action(kCmdPrint)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   action(kCmdRepeatAction)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  action(kCmdUndo)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
+  action(kCmdRedo)->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   action(kCmdCopy)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
   action(kCmdHelpContents)->setShortcut(QKeySequence(Qt::Key_F1));
   // Shift+F1: the next click on a command tells what it does.
@@ -177,7 +180,8 @@ void CMainFrame::buildMenus() {
   file->addSeparator();
   file->addAction(action(kCmdExit));
   if (documents) {
-    add(bar->addMenu(QStringLiteral("&Edit")), {kCmdCopy, kCmdCopyTextMap, kCmdNone, kCmdRepeatAction});
+    add(bar->addMenu(QStringLiteral("&Edit")),
+        {kCmdUndo, kCmdRedo, kCmdNone, kCmdCopy, kCmdCopyTextMap, kCmdNone, kCmdRepeatAction});
     add(bar->addMenu(QStringLiteral("&Action")),
         {kCmdTreatWithKings, kCmdBreakWithKings, kCmdVote, kCmdSetNewAbilities, kCmdNone, kCmdLocateHero,
          kCmdLocateProvince, kCmdNone, kCmdSimulateBattle, kCmdCheckActions, kCmdWhatChanged});
@@ -216,10 +220,11 @@ void CMainFrame::buildMenus() {
 void CMainFrame::updateCommands() {
   buildMenus();
   CVordaFrame* frame = activeFrame();
-  // The title names the active document, as "Vorda - XK7T12.K3", marked while its orders are unsaved.
+  // The title names the active document, as "Vorda - XK7T12.K3", with a "*" while its orders are not saved.
   setWindowTitle(frame ? QStringLiteral("Vorda - ") + frame->session().title() + QStringLiteral("[*]")
                        : QStringLiteral("Vorda"));
   setWindowModified(frame && frame->session().doc().modified);
+  updateUndoCommands(frame ? &frame->session() : nullptr);
   for (CommandId id : kDocumentCommands) action(id)->setEnabled(frame != nullptr);
   action(kCmdCopy)->setEnabled(frame && frame->activeTextView());
   action(kCmdSetNewAbilities)->setEnabled(frame && canSetNewAbilities(frame->session().doc()));
@@ -239,9 +244,27 @@ void CMainFrame::updateCommands() {
   action(kCmdStatusBar)->setChecked(statusBar()->isVisible() || !isVisible());
 }
 
+// "Undo Move order for Aldric, phase 1": the step's name, whose "&" must not become a mnemonic.
+void CMainFrame::updateUndoCommands(DocumentSession* session) {
+  const EditHistory* history = session ? &session->doc().history : nullptr;
+  auto show = [this](CommandId id, QString text, std::string_view label) {
+    if (!label.empty()) {
+      QString name = QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
+      text += QLatin1Char(' ') + name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    }
+    action(id)->setText(text);
+    action(id)->setEnabled(!label.empty());
+  };
+  show(kCmdUndo, QStringLiteral("&Undo"), history ? history->undoLabel() : std::string_view());
+  show(kCmdRedo, QStringLiteral("&Redo"), history ? history->redoLabel() : std::string_view());
+}
+
+void CMainFrame::onUpdate(int) { updateCommands(); }
+
 CVordaFrame* CMainFrame::activeFrame() const { return qobject_cast<CVordaFrame*>(area_->currentSubWindow()); }
 
 CVordaFrame* CMainFrame::openWindow(DocumentSession& session, FrameKind kind) {
+  session.doc().addObserver(this);
   auto* frame = new CVordaFrame(session, kind);
   frame->setWindowIcon(windowIcon());
   area_->addSubWindow(frame);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/command_table.h"
+#include "core/document.h"
 #include "files/merge_turn_file.h"
 
 class QAction;
@@ -26,7 +27,8 @@ enum class FrameKind;
 class DocumentSession;
 class QtHost;
 
-class CMainFrame : public QMainWindow {
+// The main window hears every change of an open document, so that Undo, Redo and the title follow it.
+class CMainFrame : public QMainWindow, private DocumentObserver {
   Q_OBJECT
  public:
   explicit CMainFrame(CVordaApp& app, QWidget* parent = nullptr);
@@ -57,6 +59,8 @@ class CMainFrame : public QMainWindow {
   void createStatusBar();
   void buildMenus();
   void updateCommands();
+  void updateUndoCommands(DocumentSession* session);
+  void onUpdate(int hint) override;
   void addRecentFile(const QString& path);
   void loadRecentFiles();
   void updateRecentActions();

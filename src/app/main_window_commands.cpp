@@ -34,6 +34,7 @@
 #include "files/intelligence_analysis.h"
 #include "map/map_orders.h"
 #include "orders/new_abilities_model.h"
+#include "orders/undo_redo.h"
 #include "qtcanvas/latin1.h"
 #include "reports/lookup_hero.h"
 #include "reports/lookup_province.h"
@@ -112,6 +113,12 @@ void CMainFrame::runCommand(CommandId id) {
     }
     case kCmdExit:
       close();
+      break;
+    case kCmdUndo:
+      if (session) undoChange(session->doc());
+      break;
+    case kCmdRedo:
+      if (session) redoChange(session->doc());
       break;
     case kCmdCopy:
       copyActive();

@@ -31,7 +31,7 @@ bool repeatsAnEarlierArmy(const BattleArmyList& list, int i) {
   return false;
 }
 
-void addLevelChanges(std::vector<BattleChange>& changes, ChangeKind kind, Side side, int value) {
+void addLevelChanges(std::vector<BattleChange>& changes, BattleChangeKind kind, Side side, int value) {
   if (value >= 0 && value < kMaxLeaderLevel) changes.push_back({kind, side, -1, +1});
   if (value >= 1) changes.push_back({kind, side, -1, -1});
 }
@@ -40,19 +40,19 @@ void addSideChanges(std::vector<BattleChange>& changes, const BattleInputs& inpu
   const BattleArmyList& list = inputs.armies(side);
   for (int i = 0; i < list.count; ++i) {
     if (repeatsAnEarlierArmy(list, i)) continue;
-    changes.push_back({ChangeKind::RemoveArmy, side, i, 0});
-    if (!list.full()) changes.push_back({ChangeKind::AddArmy, side, i, 0});
+    changes.push_back({BattleChangeKind::RemoveArmy, side, i, 0});
+    if (!list.full()) changes.push_back({BattleChangeKind::AddArmy, side, i, 0});
   }
   const BattleSide& values = sideOf(inputs.setup, side);
-  addLevelChanges(changes, ChangeKind::Tana, side, values.tana);
-  addLevelChanges(changes, ChangeKind::Dr, side, values.dr);
-  changes.push_back({ChangeKind::FanaticalFrontUnit, side, -1, values.fanaticalFrontUnit != 0 ? 0 : 1});
-  changes.push_back({ChangeKind::HomeProvince, side, -1, values.homeProvince != 0 ? 0 : 1});
+  addLevelChanges(changes, BattleChangeKind::Tana, side, values.tana);
+  addLevelChanges(changes, BattleChangeKind::Dr, side, values.dr);
+  changes.push_back({BattleChangeKind::FanaticalFrontUnit, side, -1, values.fanaticalFrontUnit != 0 ? 0 : 1});
+  changes.push_back({BattleChangeKind::HomeProvince, side, -1, values.homeProvince != 0 ? 0 : 1});
   if (values.oratory < kMaxChance) {
-    changes.push_back({ChangeKind::Oratory, side, -1, std::min(kOratoryStep, kMaxChance - values.oratory)});
+    changes.push_back({BattleChangeKind::Oratory, side, -1, std::min(kOratoryStep, kMaxChance - values.oratory)});
   }
   if (values.oratory > 0)
-    changes.push_back({ChangeKind::Oratory, side, -1, -std::min<int>(kOratoryStep, values.oratory)});
+    changes.push_back({BattleChangeKind::Oratory, side, -1, -std::min<int>(kOratoryStep, values.oratory)});
 }
 
 // The paired differences of one variant over one chunk, in half points.
@@ -157,26 +157,26 @@ void applyChange(const BattleChange& change, CBattleSetup& setup, BattleArmyList
   BattleArmyList& list = change.side == Side::Attacker ? attackers : defenders;
   BattleSide& values = sideOf(setup, change.side);
   switch (change.kind) {
-    case ChangeKind::RemoveArmy:
+    case BattleChangeKind::RemoveArmy:
       list.remove(change.army);
       break;
-    case ChangeKind::AddArmy:
+    case BattleChangeKind::AddArmy:
       if (list.validIndex(change.army)) list.append(list.entries[static_cast<size_t>(change.army)]);
       break;
-    case ChangeKind::Tana:
+    case BattleChangeKind::Tana:
       values.tana = static_cast<int16_t>(values.tana + change.amount);
       break;
-    case ChangeKind::Dr:
+    case BattleChangeKind::Dr:
       values.dr = static_cast<int16_t>(values.dr + change.amount);
       break;
-    case ChangeKind::FanaticalFrontUnit:
+    case BattleChangeKind::FanaticalFrontUnit:
       values.fanaticalFrontUnit = static_cast<int16_t>(change.amount);
       break;
-    case ChangeKind::HomeProvince:
+    case BattleChangeKind::HomeProvince:
       values.homeProvince = static_cast<int16_t>(change.amount);
       if (change.amount != 0) sideOf(setup, otherSide(change.side)).homeProvince = 0;
       break;
-    case ChangeKind::Oratory:
+    case BattleChangeKind::Oratory:
       values.oratory = static_cast<int16_t>(values.oratory + change.amount);
       break;
   }
@@ -188,19 +188,19 @@ std::string describeChange(const BattleChange& change, const BattleInputs& input
   const std::string army =
       list.validIndex(change.army) ? DescribeArmy(list.entries[static_cast<size_t>(change.army)]) : std::string();
   switch (change.kind) {
-    case ChangeKind::RemoveArmy:
+    case BattleChangeKind::RemoveArmy:
       return cformat("Without %s (%s)", army.c_str(), sideWord(change.side));
-    case ChangeKind::AddArmy:
+    case BattleChangeKind::AddArmy:
       return cformat("One more %s (%s)", army.c_str(), sideWord(change.side));
-    case ChangeKind::Tana:
+    case BattleChangeKind::Tana:
       return cformat("%s TA/NA %d to %d", sideTitle(change.side), values.tana, values.tana + change.amount);
-    case ChangeKind::Dr:
+    case BattleChangeKind::Dr:
       return cformat("%s DR %d to %d", sideTitle(change.side), values.dr, values.dr + change.amount);
-    case ChangeKind::FanaticalFrontUnit:
+    case BattleChangeKind::FanaticalFrontUnit:
       return cformat("%s fanatical front unit %s", sideTitle(change.side), change.amount != 0 ? "on" : "off");
-    case ChangeKind::HomeProvince:
+    case BattleChangeKind::HomeProvince:
       return cformat("%s home province %s", sideTitle(change.side), change.amount != 0 ? "on" : "off");
-    case ChangeKind::Oratory:
+    case BattleChangeKind::Oratory:
       return cformat("%s oratory %d%% to %d%%", sideTitle(change.side), values.oratory, values.oratory + change.amount);
   }
   return {};

@@ -12,10 +12,10 @@
 
 namespace vorda {
 
-enum class ChangeKind { RemoveArmy, AddArmy, Tana, Dr, FanaticalFrontUnit, HomeProvince, Oratory };
+enum class BattleChangeKind { RemoveArmy, AddArmy, Tana, Dr, FanaticalFrontUnit, HomeProvince, Oratory };
 
 struct BattleChange {
-  ChangeKind kind = ChangeKind::RemoveArmy;
+  BattleChangeKind kind = BattleChangeKind::RemoveArmy;
   Side side = Side::Attacker;
   int army = -1;   // RemoveArmy / AddArmy: the army's index in its list
   int amount = 0;  // Tana, Dr, Oratory: what is added; the switches: the new value

@@ -157,8 +157,10 @@ bool mergeAuxInfoFrom(CVordaDoc& doc, const std::string& path, Host& host) {
     host.tell(cformat("Unable to open auxilliary info file %s\r\n%s", messagePath(path).c_str(), read.reason.c_str()));
     return false;
   }
+  doc.history.record("Merge Aux Info", ChangeKind::Knowledge);
   std::istringstream in(std::move(read.contents->bytes));
   readAuxInfo(doc, in);
+  doc.history.commit();
   doc.updateAllViews(kHintTurn);
   return true;
 }

@@ -97,7 +97,9 @@ void batchMerge(CVordaDoc& doc, const std::string& openedPath, Host& host) {
   const std::string text = proposalText(doc, candidates, aux);
   if (host.messageBox(text, kCaption, MessageIcon::Warning, MessageButtons::OkCancel) != MessageAnswer::Ok) return;
   host.beginWaitCursor();
+  doc.history.record(kCaption, ChangeKind::Knowledge);
   mergeAll(doc, candidates, aux, host);
+  doc.history.commit();
   doc.updateAllViews(kHintTurn);
   host.endWaitCursor();
 }

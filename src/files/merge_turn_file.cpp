@@ -38,9 +38,11 @@ bool mergeTurnFile(CVordaDoc& doc, const std::string& path, Host& host) {
                       read.reason.c_str()));
     return false;
   }
+  doc.history.record("Merge " + upperCase(file.fileName()), ChangeKind::Knowledge);
   const std::string& bytes = read.contents->bytes;
   const bool merged = mergeXkBytes(doc, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
                                    upperCase(file.path()), host);
+  doc.history.commit();
   doc.updateAllViews(kHintTurn);
   return merged;
 }

@@ -136,6 +136,8 @@ bool openTurnFile(CVordaDoc& doc, const std::string& path, const Settings& setti
     placeMottoLine(doc.resultsLines, heraldryMotto(doc.heraldry[static_cast<size_t>(doc.playerKingdom)]));
   }
   readResultsFacts(doc);
+  // Opening is not a change the player can take back: the history begins with the opened turn.
+  doc.history.reset();
   doc.updateAllViews(kHintTurn);
   return true;
 }

@@ -44,7 +44,7 @@ bool saveMoves(CVordaDoc& doc, Host& host, SaveMovesAsk ask) {
   }
   // The file now holds what the player sees: a later save replaces nothing he has not seen.
   doc.movesFileUnread.clear();
-  doc.modified = false;
+  doc.history.markClean();
   doc.updateAllViews(kHintDialogOrder);
   return true;
 }

@@ -1,6 +1,7 @@
 #include "orders/new_abilities_model.h"
 
 #include "core/document_queries.h"
+#include "orders/change_labels.h"
 #include "orders/king_ability_check.h"
 #include "orders/orders_summary.h"
 
@@ -66,6 +67,7 @@ bool NewAbilitiesModel::ok(CVordaDoc& doc, Host& host) const {
       return false;
     }
   }
+  doc.history.record(kNewAbilitiesChange, ChangeKind::King);
   const int p = doc.playerKingdom;
   for (int s = 0; s < kSkillCount; ++s) {
     doc.charSkill[p][s] = static_cast<uint8_t>(points[s] + startingLevel(s, alignment_));
@@ -75,7 +77,7 @@ bool NewAbilitiesModel::ok(CVordaDoc& doc, Host& host) const {
   setSlotText(doc.charName[p], name);
   doc.charTemper[p] = static_cast<int16_t>(temper);
   doc.kingGender[p] = female ? 'F' : 'M';
-  doc.modified = true;
+  doc.history.commit();
   doc.updateAllViews(kHintTurn);
   return true;
 }

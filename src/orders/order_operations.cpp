@@ -115,7 +115,7 @@ void placeNestedOrders(CVordaDoc& doc) {
 }
 
 void markOrdersChanged(CVordaDoc& doc, int hint) {
-  doc.modified = true;
+  doc.history.commit();
   doc.updateAllViews(hint);
 }
 

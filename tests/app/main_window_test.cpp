@@ -21,7 +21,9 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <functional>
 
 #include "app/action_view.h"
@@ -35,6 +37,7 @@
 #include "app/vorda_frame.h"
 #include "app/vorda_view.h"
 #include "map/hex_geometry.h"
+#include "map/map_orders.h"
 #include "map/map_view.h"
 #include "orders/orders_summary.h"
 #include "qtcanvas/latin1.h"
@@ -104,6 +107,7 @@ TEST_F(MainWindowTest, OpensTheDemoTurnIntoThreePanes) {
   EXPECT_EQ(frame->windowTitle(), QStringLiteral("XK7T12.K3[*]"));
   EXPECT_FALSE(frame->isWindowModified());
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Vorda - XK7T12.K3[*]"));
+  EXPECT_FALSE(window.isWindowModified());
   const CVordaDoc& doc = frame->session().doc();
   const DocumentSession& session = frame->session();
   ASSERT_NE(frame->mapView(), nullptr);
@@ -374,6 +378,70 @@ TEST_F(MainWindowTest, ClosingAModifiedTurnAsksAndCancelKeepsItOpen) {
   EXPECT_TRUE(window.workArea()->subWindowList().isEmpty());
   EXPECT_TRUE(app.documents().empty());
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("AK7T12.K3"))));
+}
+
+class NoMapDialogs : public MapOrderDialogs {
+ public:
+  void openOrderDialog(int, CharacterOrders&, const OrderPreset&) override {}
+  void openPhaseDialog(int, CharacterOrders&, int) override {}
+  void openSpecialPlanDialog(int, CharacterOrders&) override {}
+};
+
+TEST_F(MainWindowTest, CtrlZTakesAnOrderBackAndTheRedoKeysGiveItAgain) {
+  CVordaFrame* frame = openDemo();
+  ASSERT_NE(frame, nullptr);
+  window.activateWindow();
+  QApplication::setActiveWindow(&window);
+  CVordaDoc& doc = frame->session().doc();
+  const std::vector<std::string> opened = frame->session().summaryLines();
+  EXPECT_FALSE(window.action(kCmdUndo)->isEnabled());
+  EXPECT_EQ(window.action(kCmdUndo)->text(), QStringLiteral("&Undo"));
+  QToolBar* bar = window.findChild<QToolBar*>(QStringLiteral("toolbar"));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->actions().contains(window.action(kCmdUndo)));
+  EXPECT_TRUE(bar->actions().contains(window.action(kCmdRedo)));
+
+  // An Explore order for the king's first phase, as the map's pop-up menu gives it.
+  const int king = doc.playerKingdom;
+  NoMapDialogs dialogs;
+  const MapOrderTarget target{king, &doc.charOrders[static_cast<size_t>(king)], 0, doc.charCol[king], doc.charRow[king],
+                              0};
+  runMapCommand(doc, target, kCmdExplore, dialogs, frame->session().host());
+  const std::vector<std::string> explored = frame->session().summaryLines();
+  ASSERT_NE(explored, opened);
+  EXPECT_EQ(window.action(kCmdUndo)->text(), QStringLiteral("&Undo Explore order for Aldric, phase 1"));
+  EXPECT_TRUE(window.action(kCmdUndo)->isEnabled());
+  EXPECT_TRUE(window.isWindowModified());
+
+  QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(frame->session().summaryLines(), opened);
+  EXPECT_EQ(frame->actionView()->lines(), &frame->session().summaryLines());
+  EXPECT_FALSE(doc.modified);
+  EXPECT_FALSE(window.isWindowModified());
+  EXPECT_FALSE(window.action(kCmdUndo)->isEnabled());
+  EXPECT_EQ(window.action(kCmdRedo)->text(), QStringLiteral("&Redo Explore order for Aldric, phase 1"));
+
+  QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(frame->session().summaryLines(), explored);
+  EXPECT_TRUE(window.isWindowModified());
+  QTest::keyClick(&window, Qt::Key_Backspace, Qt::AltModifier);
+  EXPECT_EQ(frame->session().summaryLines(), opened);
+  QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(frame->session().summaryLines(), explored);
+
+  // Back where the turn was opened, closing asks nothing.
+  window.runCommand(kCmdUndo);
+  QString question;
+  QTimer::singleShot(0, [&question] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      question = box->text();
+      box->button(QMessageBox::Cancel)->click();
+    }
+  });
+  window.runCommand(kCmdClose);
+  EXPECT_TRUE(question.isEmpty()) << question.toStdString();
+  settle();
+  EXPECT_TRUE(app.documents().empty());
 }
 
 }  // namespace

@@ -201,17 +201,17 @@ TEST(BattleChanges, ApplyActsAsTheSimulatorsButtons) {
   in.defenders.append(army(kLegion, 3));
   in.defenders.append(army(kBowmen, 2));
   in.setup.defender.homeProvince = 1;
-  applyChange({ChangeKind::HomeProvince, Side::Attacker, -1, 1}, in.setup, in.attackers, in.defenders);
+  applyChange({BattleChangeKind::HomeProvince, Side::Attacker, -1, 1}, in.setup, in.attackers, in.defenders);
   EXPECT_EQ(in.setup.attacker.homeProvince, 1);
   EXPECT_EQ(in.setup.defender.homeProvince, 0);
-  applyChange({ChangeKind::AddArmy, Side::Defender, 0, 0}, in.setup, in.attackers, in.defenders);
+  applyChange({BattleChangeKind::AddArmy, Side::Defender, 0, 0}, in.setup, in.attackers, in.defenders);
   ASSERT_EQ(in.defenders.count, 3);
   EXPECT_EQ(in.defenders.entries[2].type, kLegion);
-  applyChange({ChangeKind::RemoveArmy, Side::Defender, 0, 0}, in.setup, in.attackers, in.defenders);
+  applyChange({BattleChangeKind::RemoveArmy, Side::Defender, 0, 0}, in.setup, in.attackers, in.defenders);
   ASSERT_EQ(in.defenders.count, 2);
   EXPECT_EQ(in.defenders.entries[0].type, kBowmen);
-  applyChange({ChangeKind::Tana, Side::Defender, -1, 1}, in.setup, in.attackers, in.defenders);
-  applyChange({ChangeKind::Oratory, Side::Defender, -1, 10}, in.setup, in.attackers, in.defenders);
+  applyChange({BattleChangeKind::Tana, Side::Defender, -1, 1}, in.setup, in.attackers, in.defenders);
+  applyChange({BattleChangeKind::Oratory, Side::Defender, -1, 10}, in.setup, in.attackers, in.defenders);
   EXPECT_EQ(in.setup.defender.tana, 1);
   EXPECT_EQ(in.setup.defender.oratory, 10);
 }

@@ -12,7 +12,7 @@
 #include "files/intelligence_analysis.h"
 #include "files/merge_turn_file.h"
 #include "files/open_turn_file.h"
-#include "orders/save_moves.h"
+#include "files/save_moves.h"
 #include "support/path_kinds.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
@@ -81,7 +81,7 @@ const std::vector<EntryPoint>& entryPoints() {
        }},
       {"ally's turn", "XK12T5.K4", true, "Sorry cannot open the file...\r\n",
        [](ReaderRun& run, const TempDir& dir) {
-         run.result = openTurn(run, dir) && !mergeTurnFile(*run.doc, dir.file("XK12T5.K4"), run.host, {});
+         run.result = openTurn(run, dir) && !mergeTurnFile(*run.doc, dir.file("XK12T5.K4"), run.host);
        }},
       {"intelligence report", "SE12T4.K4", false, "The file ",
        [](ReaderRun& run, const TempDir& dir) {
