@@ -21,7 +21,6 @@ namespace {
 using namespace order_code;
 
 constexpr int kPlayer = 3;
-constexpr int kKingdoms = kKingdomSlots;
 constexpr int kGame = 7;
 constexpr int kTurn = 12;
 constexpr int kSeaTerrain = 5;
@@ -32,10 +31,10 @@ const char* const kDevices[] = {"BARS", "BEND", "CHEVRON"};
 bool isSea(int c, int r) { return r == 0 || r == kRows - 1 || (c >= 17 && c <= 18 && r >= 3 && r <= 11); }
 
 // Each kingdom holds a block of land; the player's lies in the middle of the map.
-int ownerOf(int c, int r) {
+int ownerOf(int c, int r, int kingdoms) {
   if (isSea(c, r)) return 255;
   if (c >= 8 && c <= 15 && r >= 4 && r <= 10) return kPlayer;
-  return (c / 3 + 10 * (r / 5)) % kKingdoms;
+  return (c / 3 + 10 * (r / 5)) % kingdoms;
 }
 
 // A land province near the middle of the map, so that every move stays on it.
@@ -54,14 +53,14 @@ void setHeader(CVordaDoc& d, const TurnSize& size) {
   d.dueDay() = 10;
   d.dueMonth() = 4;
   d.dueYear() = 1993;
-  d.kingdomCount() = kKingdoms;
+  d.kingdomCount() = static_cast<int16_t>(size.kingdoms);
   d.characterCount() = static_cast<int16_t>(size.characters);
   d.featureSlots() = static_cast<int16_t>(size.features);
   d.treasureCount() = static_cast<int16_t>(size.treasures);
   d.armyCount() = static_cast<int16_t>(size.armies);
 }
 
-void addMap(CVordaDoc& d, test::XkContent& content) {
+void addMap(CVordaDoc& d, test::XkContent& content, int kingdoms) {
   for (int c = 0; c < kColumns; ++c) {
     for (int r = 0; r < kRows; ++r) {
       const bool sea = isSea(c, r);
@@ -69,7 +68,7 @@ void addMap(CVordaDoc& d, test::XkContent& content) {
       setSlotText(d.provinceName[c][r], sea ? "Mare Occidens" : cformat("Province %02d%02d", c + 1, r + 1));
       d.provinceRace[c][r] = static_cast<int16_t>(sea ? 7 : (c + r) % 4);
       d.provinceArmyType[c][r] = {static_cast<int16_t>(sea ? 14 : (c + 2 * r) % 11), 1};
-      d.provinceOwner[c][r] = static_cast<uint8_t>(ownerOf(c, r));
+      d.provinceOwner[c][r] = static_cast<uint8_t>(ownerOf(c, r, kingdoms));
       d.provinceTax[c][r] = static_cast<int8_t>((c + r) % 11);
       d.provinceExplored[c][r] = static_cast<uint8_t>((c * r) % 100);
       content.provinces.emplace_back(c, r);
@@ -77,11 +76,9 @@ void addMap(CVordaDoc& d, test::XkContent& content) {
   }
 }
 
-bool isOwnHero(int k) { return k >= kKingdoms && (k - kKingdoms) % 2 == 0; }
-
 void placeCharacter(CVordaDoc& d, int k, int kingdom) {
   const auto [col, row] = homeOf(k);
-  setSlotText(d.charName[k], k < kKingdoms ? cformat("King %d", k) : cformat("Hero %d", k));
+  setSlotText(d.charName[k], k < d.kingdomCount() ? cformat("King %d", k) : cformat("Hero %d", k));
   d.charKingdom[k] = static_cast<uint8_t>(kingdom);
   d.charAuxKingdom[k] = 255;
   d.charCol[k] = static_cast<uint8_t>(col);
@@ -98,8 +95,9 @@ void placeCharacter(CVordaDoc& d, int k, int kingdom) {
   d.charHirePrice[k] = static_cast<uint8_t>(1 + k % 4);
 }
 
-void addCharacters(CVordaDoc& d, test::XkContent& content, const TurnSize& size, std::vector<int>& own) {
-  for (int kd = 0; kd < kKingdoms; ++kd) {
+void addCharacters(CVordaDoc& d, test::XkContent& content, const TurnSize& size, std::vector<int>& own,
+                   std::vector<int>& foreign) {
+  for (int kd = 0; kd < size.kingdoms; ++kd) {
     setSlotText(d.kingTitle[kd], kd % 2 == 0 ? "King" : "Queen");
     setSlotText(d.kingSuffix[kd], cformat("of Realm %d", kd));
     d.kingGender[kd] = kd % 2 == 0 ? 'M' : 'F';
@@ -109,8 +107,8 @@ void addCharacters(CVordaDoc& d, test::XkContent& content, const TurnSize& size,
   }
   content.characterRecords.push_back(kPlayer);
   own.push_back(kPlayer);
-  for (int k = kKingdoms; k < size.characters; ++k) {
-    if (isOwnHero(k)) {
+  for (int k = size.kingdoms; k < size.characters; ++k) {
+    if ((k - size.kingdoms) % 2 == 0) {
       placeCharacter(d, k, kPlayer);
       content.characterRecords.push_back(k);
       own.push_back(k);
@@ -118,20 +116,21 @@ void addCharacters(CVordaDoc& d, test::XkContent& content, const TurnSize& size,
       placeCharacter(d, k, 0);
       d.charStatus[k] = 6;
       content.locatedCharacters.push_back(k);
-      content.tail.allegiances.emplace_back(k, k % kKingdoms);
+      foreign.push_back(k);
+      content.tail.allegiances.emplace_back(k, k % size.kingdoms);
     }
   }
 }
 
 // Most armies follow the player's characters; the rest are garrisons of his provinces, mercenaries and the armies
 // of foreign heroes standing in his land.
-void addArmies(CVordaDoc& d, const std::vector<int>& own, int characters) {
+void addArmies(CVordaDoc& d, const std::vector<int>& own, const std::vector<int>& foreign) {
   for (int a = 0; a < d.armyCount(); ++a) {
     int leader = own[static_cast<size_t>(a) % own.size()];
     int kind = 1;
     if (a % 10 == 7) leader = 254;
     if (a % 20 == 9) kind = 2;
-    if (a % 10 == 3 && characters >= kKingdoms + 2) leader = kKingdoms + 1 + 2 * (a % ((characters - kKingdoms) / 2));
+    if (a % 10 == 3 && !foreign.empty()) leader = foreign[static_cast<size_t>(a) % foreign.size()];
     const auto [col, row] = leader == 254 ? homeOf(a) : std::pair<int, int>(d.charCol[leader], d.charRow[leader]);
     d.armyCol[a] = static_cast<uint8_t>(col);
     d.armyRow[a] = static_cast<uint8_t>(row);
@@ -152,10 +151,11 @@ void addFeaturesAndTreasures(CVordaDoc& d, test::XkContent& content, const std::
     content.treasures.push_back(t);
   }
   for (int f = 0; f < d.featureSlots(); ++f) {
-    const auto [col, row] = f < kKingdoms ? std::pair<int, int>(d.charCol[f], d.charRow[f]) : homeOf(f * 5);
+    const bool castle = f < d.kingdomCount();
+    const auto [col, row] = castle ? std::pair<int, int>(d.charCol[f], d.charRow[f]) : homeOf(f * 5);
     d.featureCol[f] = static_cast<uint8_t>(col);
     d.featureRow[f] = static_cast<uint8_t>(row);
-    d.featureType[f] = static_cast<int16_t>(f < kKingdoms ? 11 : 1 + f % 10);
+    d.featureType[f] = static_cast<int16_t>(castle ? 11 : 1 + f % 10);
     d.featureMonster[f] = static_cast<int16_t>(f % kMonsterCount);
     content.features.push_back(f);
   }
@@ -181,8 +181,8 @@ void addKingdomValues(CVordaDoc& d) {
 }
 
 void addHeraldry(CVordaDoc& d, test::XkContent& content) {
-  d.heraldry.assign(kKingdoms, {});
-  for (int kd = 0; kd < kKingdoms; ++kd) {
+  d.heraldry.assign(static_cast<size_t>(d.kingdomCount()), {});
+  for (int kd = 0; kd < d.kingdomCount(); ++kd) {
     auto& record = d.heraldry[static_cast<size_t>(kd)];
     for (size_t i = 0; i < record.size(); ++i) record[i] = static_cast<uint8_t>((i * 37 + kd) % 16);
     const std::string motto = cformat("Motto of %s", kDevices[kd % 3]);
@@ -197,10 +197,11 @@ std::vector<uint8_t> turnBytes(const TurnSize& size) {
   CVordaDoc& d = *source;
   test::XkContent content(d);
   std::vector<int> own;
+  std::vector<int> foreign;
   setHeader(d, size);
-  addMap(d, content);
-  addCharacters(d, content, size, own);
-  addArmies(d, own, size.characters);
+  addMap(d, content, size.kingdoms);
+  addCharacters(d, content, size, own, foreign);
+  addArmies(d, own, foreign);
   addFeaturesAndTreasures(d, content, own);
   addDiscoveries(d, content, size.discoveries);
   addKingdomValues(d);
@@ -276,7 +277,7 @@ std::string resultsText(int lines) {
   std::string text;
   for (int i = 0; i < lines; ++i) {
     text += cformat("  Phase %d: Hero %d moved from Province %02d%02d and met the armies of Realm %d.\r\n", i % 5 + 1,
-                    kKingdoms + i % 200, 1 + i % 30, 1 + i % 15, i % kKingdoms);
+                    33 + i % 200, 1 + i % 30, 1 + i % 15, i % 12);
   }
   return text;
 }
@@ -291,10 +292,11 @@ void writeFile(const std::string& path, const std::string& bytes) {
 TurnSize shareOfCapacity(double share) {
   auto part = [share](int capacity, int least) { return std::max(least, static_cast<int>(capacity * share + 0.5)); };
   TurnSize size;
-  size.characters = part(kFullTurn.characters, kKingdoms + 1);
+  size.kingdoms = part(kFullTurn.kingdoms, kPlayer + 1);
+  size.characters = part(kFullTurn.characters, size.kingdoms + 1);
   size.armies = part(kFullTurn.armies, 1);
   size.treasures = part(kFullTurn.treasures, 1);
-  size.features = part(kFullTurn.features, kKingdoms);
+  size.features = part(kFullTurn.features, size.kingdoms);
   size.discoveries = part(kFullTurn.discoveries, 1);
   size.resultsLines = part(kFullTurn.resultsLines, 1);
   return size;

@@ -7,9 +7,10 @@
 
 namespace vorda::bench {
 
-// How many entries each table of the turn holds. The map is always the whole 30 x 15 grid and every one of the
-// 33 kingdoms is in play; half of the heroes are the player's, the others are foreign heroes he has located.
+// How many entries each table of the turn holds. The map is always the whole 30 x 15 grid; the characters are the
+// kings and as many heroes, half of them the player's and the others foreign heroes he has located.
 struct TurnSize {
+  int kingdoms = 33;
   int characters = 251;
   int armies = 1001;
   int treasures = 251;
@@ -21,7 +22,7 @@ struct TurnSize {
 // Every table at its capacity.
 inline constexpr TurnSize kFullTurn{};
 
-// Every table at the given share of its capacity (at least the 33 kings).
+// Every table at the given share of its capacity.
 TurnSize shareOfCapacity(double share);
 
 // Writes XK<game>T<turn>.K3, its Moves file and the results text of the turn into folder (ending with "/"), and

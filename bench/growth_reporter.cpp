@@ -37,9 +37,9 @@ void GrowthReporter::ReportRuns(const std::vector<Run>& runs) {
     if (run.error_occurred) continue;
     const std::string name = run.run_name.str();
     if (run.run_type == Run::RT_Iteration) {
-      times_[name].push_back(run.GetAdjustedRealTime());
+      times_[name].push_back(run.GetAdjustedCPUTime());
     } else if (run.aggregate_name == "median") {
-      medians_[name] = run.GetAdjustedRealTime();
+      medians_[name] = run.GetAdjustedCPUTime();
     }
   }
 }
@@ -69,7 +69,7 @@ void GrowthReporter::Finalize() {
       line += ratio;
     }
     if (line.empty()) continue;
-    if (!headed) out << "\nGrowth per doubling of the turn (median real time, larger / smaller):\n";
+    if (!headed) out << "\nGrowth per doubling of the turn (median CPU time, larger / smaller):\n";
     headed = true;
     out << step << ':' << line << '\n';
   }
