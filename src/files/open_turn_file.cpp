@@ -46,19 +46,19 @@ bool recogniseKind(GameFileName& file, Host& host) {
   return true;
 }
 
-void loadResults(CVordaDoc& doc, const std::string& turnPath) {
+void loadResults(CVordaDoc& doc, const std::string& turnPath, const FolderListing& folder) {
   doc.resultsLines.clear();
   const std::optional<GameFileName> name = resultsTextFileName(turnPath);
   if (!name) return;
-  const std::optional<std::string> found = findGameFile(*name);
+  const std::optional<std::string> found = findGameFile(*name, folder);
   if (!found) return;
   std::ifstream in(*found, std::ios::binary);
   if (in) doc.resultsLines = loadResultsText(in);
 }
 
 // This turn's Moves file brings back every order; failing that, last turn's file brings back the special plans.
-void loadSavedOrders(CVordaDoc& doc, const std::string& turnPath, Host& host) {
-  if (const std::optional<std::string> moves = findGameFile(movesFileName(turnPath))) {
+void loadSavedOrders(CVordaDoc& doc, const std::string& turnPath, const FolderListing& folder, Host& host) {
+  if (const std::optional<std::string> moves = findGameFile(movesFileName(turnPath), folder)) {
     std::ifstream in(*moves, std::ios::binary);
     if (in) {
       readMovesFile(doc, doc.playerKingdom, in, MovesReadMode::Normal, host);
@@ -67,7 +67,7 @@ void loadSavedOrders(CVordaDoc& doc, const std::string& turnPath, Host& host) {
   }
   const std::optional<GameFileName> previous = previousMovesFileName(turnPath);
   if (!previous) return;
-  const std::optional<std::string> old = findGameFile(*previous);
+  const std::optional<std::string> old = findGameFile(*previous, folder);
   if (!old) return;
   std::ifstream in(*old, std::ios::binary);
   if (!in) return;
@@ -79,10 +79,10 @@ void loadSavedOrders(CVordaDoc& doc, const std::string& turnPath, Host& host) {
 
 // Each kingdom without heraldry from the turn file reads its own heraldry file, else takes an ancestral device;
 // then every kingdom with heraldry gets its banner.
-bool loadHeraldry(CVordaDoc& doc, const std::string& turnPath, const Settings& settings) {
+bool loadHeraldry(CVordaDoc& doc, const std::string& turnPath, const FolderListing& folder, const Settings& settings) {
   for (int kd = 0; kd < static_cast<int>(doc.heraldry.size()); ++kd) {
     if (!isEmptyHeraldry(doc.heraldry[kd])) continue;
-    const std::optional<std::string> file = findGameFile(heraldryFileName(turnPath, kd));
+    const std::optional<std::string> file = findGameFile(heraldryFileName(turnPath, kd), folder);
     if (!file) continue;
     std::ifstream in(*file, std::ios::binary);
     if (in) readHeraldryText(doc.heraldry[kd], in);
@@ -105,9 +105,11 @@ bool openTurnFile(CVordaDoc& doc, const std::string& path, const Settings& setti
   GameFileName file = splitGameFileName(path);
   if (!recogniseKind(file, host)) return false;
   const std::string turnPath = file.path();
-  loadResults(doc, turnPath);
+  // The game's files lie beside the turn: their folder is read once for every look-up.
+  const FolderListing folder(file.directory);
+  loadResults(doc, turnPath, folder);
 
-  const std::optional<std::string> found = findGameFile(file);
+  const std::optional<std::string> found = findGameFile(file, folder);
   std::ifstream in;
   if (found) in.open(*found, std::ios::binary);
   if (!in.is_open()) {
@@ -120,10 +122,10 @@ bool openTurnFile(CVordaDoc& doc, const std::string& path, const Settings& setti
   // The directory stays as given, so that the game's other files are found beside the turn file.
   doc.pathName = turnPath;
 
-  loadSavedOrders(doc, turnPath, host);
+  loadSavedOrders(doc, turnPath, folder, host);
   // A file that ended before its heraldry has no heraldry table: no banners and no motto line.
   if (!doc.heraldry.empty()) {
-    if (!loadHeraldry(doc, turnPath, settings)) return false;
+    if (!loadHeraldry(doc, turnPath, folder, settings)) return false;
     placeMottoLine(doc.resultsLines, heraldryMotto(doc.heraldry[static_cast<size_t>(doc.playerKingdom)]));
   }
   readResultsFacts(doc);

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "core/file_lookup.h"
 #include "core/text_compare.h"
 
 namespace vorda {
@@ -51,6 +50,12 @@ std::optional<GameFileName> previousMovesFileName(const std::string& turnPath) {
 
 std::optional<std::string> findGameFile(const GameFileName& file) {
   const std::optional<std::string> found = findFileIgnoringCase(file.directory, file.fileName());
+  if (!found) return std::nullopt;
+  return file.directory + *found;
+}
+
+std::optional<std::string> findGameFile(const GameFileName& file, const FolderListing& folder) {
+  const std::optional<std::string> found = folder.find(file.fileName());
   if (!found) return std::nullopt;
   return file.directory + *found;
 }
