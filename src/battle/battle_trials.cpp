@@ -202,7 +202,7 @@ bool isCountered(const ArmyFacts& facts, const SideState& other, int p) {
 // One army's strength in this trial, worked on one extended-precision value in the model's order and stored in
 // single precision.
 template <class Random>
-void ArmyStrength(SideState& s, const Placed& placed, int p, int r, Random& random) {
+[[gnu::always_inline]] inline void ArmyStrength(SideState& s, const Placed& placed, int p, int r, Random& random) {
   CBattleArmy& army = s.army(placed.index);
   const ArmyFacts& facts = s.factsOf(placed.index);
   const int x = random.RandomRange(0, 99);
