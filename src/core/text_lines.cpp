@@ -8,7 +8,11 @@ namespace {
 
 constexpr char kCtrlZ = 0x1A;
 
-bool endsARun(char c) { return c == '\n' || c == '\r' || c == kCtrlZ; }
+// The first line end, CR or Ctrl-Z of the characters, or their end.
+const char* runEnd(const char* from, const char* to) {
+  while (from != to && *from != '\n' && *from != '\r' && *from != kCtrlZ) ++from;
+  return from;
+}
 
 }  // namespace
 
@@ -32,7 +36,7 @@ bool TextLineReader::next(std::string& line, std::size_t maxChars) {
     }
     // The characters up to the next line end, CR or Ctrl-Z go into the line in one piece.
     const char* run = chunk_.data() + at_;
-    const char* stop = std::find_if(run, static_cast<const char*>(chunk_.data() + size_), endsARun);
+    const char* stop = runEnd(run, chunk_.data() + size_);
     const auto length = static_cast<std::size_t>(stop - run);
     if (line.size() < maxChars) line.append(run, std::min(length, maxChars - line.size()));
     any = any || length > 0;
