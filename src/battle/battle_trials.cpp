@@ -25,6 +25,37 @@ struct ArmyFacts {
   uint32_t typeBit = 0;  // the army's own type as a bit, 0 outside the table
 };
 
+// The front of the current trial.
+struct Battle {
+  int terrain = 0;
+  int drawnWidth = 0;
+  int width = 0;
+};
+
+// The grids a battle can fight on: its width, and whether the drawn front was narrowed from below 3 or from 3 up.
+constexpr int kLayoutKinds = (kGridPositions + 1) * 3;
+size_t layoutKey(const Battle& b) {
+  const int narrowed = b.width < b.drawnWidth ? (b.drawnWidth >= 3 ? 2 : 1) : 0;
+  return static_cast<size_t>(b.width * 3 + narrowed);
+}
+
+// An army of the battle grid with what its place decides. The deployment depends only on the front's width, and
+// what a place costs only on the width and on how the drawn front narrowed it, so every trial with the same key
+// (see layoutKey) fights the same grid.
+struct Placed {
+  int8_t index = -1;  // into the side's list
+  int8_t rank = 0;
+  int8_t halvings = 0;     // of its strength, for standing behind the front rank
+  bool countered = false;  // by the army it faces, and not standing back
+};
+
+// The grid of one width, position by position, the armies of each position in rank order.
+struct Layout {
+  bool ready = false;
+  std::array<std::array<Placed, kGridRanks>, kGridPositions> positions{};
+  std::array<int8_t, kGridPositions> ranks{};  // how many armies each position holds
+};
+
 // One side during a simulation: its armies in fighting order, the factors that stay the same in every trial, and
 // its battle grid of the current trial.
 struct SideState {
@@ -41,6 +72,7 @@ struct SideState {
   long double explorationFactor = 1;
   int spellLevels = 0;
   std::array<std::array<int8_t, kGridRanks>, kGridPositions> grid{};  // [position][rank], -1 empty
+  std::array<Layout, kLayoutKinds> layouts{};                         // by layoutKey, once a trial uses one
   bool oratory = false;
   bool phantasm = false;
   bool lostDuel = false;
@@ -48,13 +80,6 @@ struct SideState {
   CBattleArmy& army(int index) { return list->entries[static_cast<size_t>(index)]; }
   const ArmyFacts& factsOf(int index) const { return facts[static_cast<size_t>(index)]; }
   int cell(int p, int r) const { return grid[static_cast<size_t>(p)][static_cast<size_t>(r)]; }
-};
-
-// The front of the current trial.
-struct Battle {
-  int terrain = 0;
-  int drawnWidth = 0;
-  int width = 0;
 };
 
 bool isHampered(int type, int terrain) { return terrainIn(armyTypeTraits(type).hamperingTerrains, terrain); }
@@ -159,6 +184,7 @@ void swapFrontRanks(SideState& s, int width) {
 }
 
 // The halvings an army suffers for standing behind the front rank; flanks and a narrow front reach further back.
+// They depend on the width and, when fewer armies narrowed the drawn front, on whether it was drawn 3 or wider.
 int rankLoss(int rank, int p, const Battle& b) {
   int k = rank;
   if (b.width < b.drawnWidth) {
@@ -176,10 +202,9 @@ bool isCountered(const ArmyFacts& facts, const SideState& other, int p) {
 // One army's strength in this trial, worked on one extended-precision value in the model's order and stored in
 // single precision.
 template <class Random>
-void ArmyStrength(SideState& s, const SideState& other, int p, int r, const Battle& b, Random& random) {
-  const int index = s.cell(p, r);
-  CBattleArmy& army = s.army(index);
-  const ArmyFacts& facts = s.factsOf(index);
+[[gnu::always_inline]] inline void ArmyStrength(SideState& s, const Placed& placed, int p, int r, Random& random) {
+  CBattleArmy& army = s.army(placed.index);
+  const ArmyFacts& facts = s.factsOf(placed.index);
   const int x = random.RandomRange(0, 99);
   const int y = random.RandomRange(0, 99);
   // Any of the three reasons adds exactly one; combined without branches, as the draws decide them at random.
@@ -190,18 +215,11 @@ void ArmyStrength(SideState& s, const SideState& other, int p, int r, const Batt
   long double w = static_cast<long double>((army.effectiveQuality + fanatical + (s.oratory ? 1 : 0)) * base);
   if (w < 0) w = 0;
   if (facts.hampered) w *= 0.5L;
-  const bool countered = isCountered(facts, other, p);
   if (s.defending) w *= 1.25L;
   if (s.lostDuel) w *= 0.75L;
   if (s.commanded) w *= s.commanderFactor;
-
-  const int k = rankLoss(r, p, b);
-  bool standsBack = false;
-  if (!(k == 1 && facts.fromSecondRank)) {
-    for (int i = 0; i < k; ++i) w *= 0.5L;
-    standsBack = k > 0;
-  }
-  if (countered && !standsBack) w *= static_cast<long double>(2.0F / 3.0F);
+  for (int i = 0; i < placed.halvings; ++i) w *= 0.5L;
+  if (placed.countered) w *= static_cast<long double>(2.0F / 3.0F);
   if (s.explored) w *= s.explorationFactor;
   if (s.phantasm) {
     for (int i = 0; i < s.spellLevels; ++i) w *= static_cast<long double>(1.15F);
@@ -214,14 +232,52 @@ void ArmyStrength(SideState& s, const SideState& other, int p, int r, const Batt
 
 // The side's strength at one position: the sum of its armies' strengths there.
 template <class Random>
-float positionStrength(SideState& s, const SideState& other, int p, const Battle& b, Random& random) {
+float positionStrength(SideState& s, const Layout& layout, int p, Random& random) {
   long double sum = 0;
-  for (int r = 0; r < kGridRanks; ++r) {
-    if (s.cell(p, r) < 0) continue;
-    ArmyStrength(s, other, p, r, b, random);
-    sum += s.army(s.cell(p, r)).lastStrength;
+  const auto& column = layout.positions[static_cast<size_t>(p)];
+  for (int i = 0; i < layout.ranks[static_cast<size_t>(p)]; ++i) {
+    const Placed& placed = column[static_cast<size_t>(i)];
+    ArmyStrength(s, placed, p, placed.rank, random);
+    sum += s.army(placed.index).lastStrength;
   }
   return static_cast<float>(sum);
+}
+
+// What the grid of the battle's width decides for one side's army at (p, r), the other side deployed too.
+Placed placedAt(const SideState& s, const SideState& other, int p, int r, const Battle& b) {
+  Placed placed;
+  placed.index = static_cast<int8_t>(s.cell(p, r));
+  placed.rank = static_cast<int8_t>(r);
+  const ArmyFacts& facts = s.factsOf(placed.index);
+  const int k = rankLoss(r, p, b);
+  const bool exempt = k == 1 && facts.fromSecondRank;
+  placed.halvings = static_cast<int8_t>(exempt ? 0 : k);
+  placed.countered = isCountered(facts, other, p) && placed.halvings == 0;
+  return placed;
+}
+
+void fillLayout(SideState& s, const SideState& other, const Battle& b) {
+  Layout& layout = s.layouts[layoutKey(b)];
+  for (int p = 0; p < b.width; ++p) {
+    int8_t n = 0;
+    for (int r = 0; r < kGridRanks; ++r) {
+      if (s.cell(p, r) >= 0)
+        layout.positions[static_cast<size_t>(p)][static_cast<size_t>(n++)] = placedAt(s, other, p, r, b);
+    }
+    layout.ranks[static_cast<size_t>(p)] = n;
+  }
+  layout.ready = true;
+}
+
+// Both sides' grids of the trial's width, deployed the first time a trial fights on it.
+void prepareLayouts(SideState& atk, SideState& def, const Battle& b) {
+  if (atk.layouts[layoutKey(b)].ready) return;
+  deploy(atk, b.width);
+  deploy(def, b.width);
+  swapFrontRanks(atk, b.width);
+  swapFrontRanks(def, b.width);
+  fillLayout(atk, def, b);
+  fillLayout(def, atk, b);
 }
 
 // One trial: +1 for every position the attacker takes, -1 for every other.
@@ -234,10 +290,9 @@ int fightTrial(SideState& atk, SideState& def, CBattleSetup& setup, int frontMin
       static_cast<int16_t>(setup.attacker.fanaticalFrontUnit != 0 ? random.RandomRange(0, b.width - 1) : -1);
   setup.defender.fanaticalPosition =
       static_cast<int16_t>(setup.defender.fanaticalFrontUnit != 0 ? random.RandomRange(0, b.width - 1) : -1);
-  deploy(atk, b.width);
-  deploy(def, b.width);
-  swapFrontRanks(atk, b.width);
-  swapFrontRanks(def, b.width);
+  prepareLayouts(atk, def, b);
+  const Layout& atkLayout = atk.layouts[layoutKey(b)];
+  const Layout& defLayout = def.layouts[layoutKey(b)];
 
   atk.oratory = random.RandomRange(0, 99) < setup.attacker.oratory;
   atk.phantasm = random.RandomRange(0, 99) < setup.attacker.phantasmChance;
@@ -251,8 +306,8 @@ int fightTrial(SideState& atk, SideState& def, CBattleSetup& setup, int frontMin
   int score = 0;
   for (int p = 0; p < b.width; ++p) {
     if constexpr (requires { random.beginPosition(p); }) random.beginPosition(p);
-    const float a = positionStrength(atk, def, p, b, random);
-    const float d = positionStrength(def, atk, p, b, random);
+    const float a = positionStrength(atk, atkLayout, p, random);
+    const float d = positionStrength(def, defLayout, p, random);
     int draw = 0;
     if constexpr (requires { random.contestRange(0, 999); }) {
       draw = random.contestRange(0, 999);

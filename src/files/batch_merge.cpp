@@ -76,10 +76,11 @@ std::vector<BatchCandidate> batchCandidates(const std::string& openedPath) {
   GameFileName pattern = splitGameFileName(openedPath);
   if (!pattern.name.empty()) pattern.name[0] = 'X';
   std::vector<BatchCandidate> candidates;
+  const FolderListing folder(pattern.directory);
   for (int king = 0; king <= kHighestKing; ++king) {
     GameFileName file = pattern;
     file.extension = ".K" + std::to_string(king);
-    const std::optional<std::string> found = findGameFile(file);
+    const std::optional<std::string> found = findGameFile(file, folder);
     if (!found || !readFileContents(*found, 0).contents) continue;
     candidates.push_back({file.fileName(), *found, upperCase(file.path())});
   }

@@ -70,6 +70,12 @@ std::optional<std::string> findGameFile(const GameFileName& file) {
   return file.directory + *found;
 }
 
+std::optional<std::string> findGameFile(const GameFileName& file, const FolderListing& folder) {
+  const std::optional<std::string> found = folder.find(file.fileName());
+  if (!found) return std::nullopt;
+  return file.directory + *found;
+}
+
 std::string gameFilePathForWriting(const GameFileName& file) { return findGameFile(file).value_or(file.path()); }
 
 }  // namespace vorda

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "core/file_lookup.h"
+
 namespace vorda {
 
 struct GameFileName {
@@ -34,6 +36,8 @@ GameFileName heraldryFileName(const std::string& turnPath, int kd);
 
 // The path of an existing file that matches the name without regard to case, or none.
 std::optional<std::string> findGameFile(const GameFileName& file);
+// The same in a listing of file.directory, for looking up several files of one folder.
+std::optional<std::string> findGameFile(const GameFileName& file, const FolderListing& folder);
 
 // Where a file of this name is written: the spelling of an existing match, else the upper-case name.
 std::string gameFilePathForWriting(const GameFileName& file);

@@ -25,11 +25,11 @@ namespace vorda {
 
 namespace {
 
-void loadResults(CVordaDoc& doc, const std::string& turnPath, Host& host) {
+void loadResults(CVordaDoc& doc, const std::string& turnPath, const FolderListing& folder, Host& host) {
   doc.resultsLines.clear();
   const std::optional<GameFileName> name = resultsTextFileName(turnPath);
   if (!name) return;
-  const std::optional<std::string> found = findGameFile(*name);
+  const std::optional<std::string> found = findGameFile(*name, folder);
   if (!found) return;
   if (std::optional<std::string> bytes = readOptionalFile(*found, host)) {
     std::istringstream in(std::move(*bytes));
@@ -39,8 +39,8 @@ void loadResults(CVordaDoc& doc, const std::string& turnPath, Host& host) {
 
 // Reads this turn's Moves file; false when there is none or it could not be read. A file that is there but could
 // not be read, or not whole, is told and remembered, so that saving does not replace it unasked.
-bool loadThisTurnsOrders(CVordaDoc& doc, const std::string& turnPath, Host& host) {
-  const std::optional<std::string> moves = findGameFile(movesFileName(turnPath));
+bool loadThisTurnsOrders(CVordaDoc& doc, const std::string& turnPath, const FolderListing& folder, Host& host) {
+  const std::optional<std::string> moves = findGameFile(movesFileName(turnPath), folder);
   if (!moves) return false;
   FileReadResult read = readFileContents(*moves);
   if (!read.contents) {
@@ -60,11 +60,11 @@ bool loadThisTurnsOrders(CVordaDoc& doc, const std::string& turnPath, Host& host
 }
 
 // This turn's Moves file brings back every order; failing that, last turn's file brings back the special plans.
-void loadSavedOrders(CVordaDoc& doc, const std::string& turnPath, Host& host) {
-  if (loadThisTurnsOrders(doc, turnPath, host)) return;
+void loadSavedOrders(CVordaDoc& doc, const std::string& turnPath, const FolderListing& folder, Host& host) {
+  if (loadThisTurnsOrders(doc, turnPath, folder, host)) return;
   const std::optional<GameFileName> previous = previousMovesFileName(turnPath);
   if (!previous) return;
-  const std::optional<std::string> old = findGameFile(*previous);
+  const std::optional<std::string> old = findGameFile(*previous, folder);
   if (!old) return;
   std::optional<std::string> bytes = readOptionalFile(*old, host);
   if (!bytes) return;
@@ -77,10 +77,11 @@ void loadSavedOrders(CVordaDoc& doc, const std::string& turnPath, Host& host) {
 
 // Each kingdom without heraldry from the turn file reads its own heraldry file, else takes an ancestral device;
 // then every kingdom with heraldry gets its banner.
-bool loadHeraldry(CVordaDoc& doc, const std::string& turnPath, const Settings& settings, Host& host) {
+bool loadHeraldry(CVordaDoc& doc, const std::string& turnPath, const FolderListing& folder, const Settings& settings,
+                  Host& host) {
   for (int kd = 0; kd < static_cast<int>(doc.heraldry.size()); ++kd) {
     if (!isEmptyHeraldry(doc.heraldry[kd])) continue;
-    const std::optional<std::string> file = findGameFile(heraldryFileName(turnPath, kd));
+    const std::optional<std::string> file = findGameFile(heraldryFileName(turnPath, kd), folder);
     if (!file) continue;
     if (std::optional<std::string> bytes = readOptionalFile(*file, host)) {
       std::istringstream in(std::move(*bytes));
@@ -95,8 +96,8 @@ bool loadHeraldry(CVordaDoc& doc, const std::string& turnPath, const Settings& s
 
 // The turn file's bytes; none, after "Sorry cannot open the file..." with the system's reason, when it cannot be
 // read.
-std::optional<std::string> readTurnBytes(const GameFileName& file, Host& host) {
-  const std::optional<std::string> found = findGameFile(file);
+std::optional<std::string> readTurnBytes(const GameFileName& file, const FolderListing& folder, Host& host) {
+  const std::optional<std::string> found = findGameFile(file, folder);
   const std::string shown = found.value_or(file.path());
   FileReadResult read = found ? readFileContents(*found) : FileReadResult{std::nullopt, false, std::strerror(ENOENT)};
   if (!read.contents) {
@@ -118,9 +119,11 @@ bool openTurnFile(CVordaDoc& doc, const std::string& path, const Settings& setti
   GameFileName file = splitGameFileName(path);
   if (!recogniseTurnFile(file, TurnFileUse::Open, host)) return false;
   const std::string turnPath = file.path();
-  loadResults(doc, turnPath, host);
+  // The game's files lie beside the turn: their folder is read once for every look-up.
+  const FolderListing folder(file.directory);
+  loadResults(doc, turnPath, folder, host);
 
-  const std::optional<std::string> bytes = readTurnBytes(file, host);
+  const std::optional<std::string> bytes = readTurnBytes(file, folder, host);
   if (!bytes) return false;
   doc.pathName = upperCasePath(turnPath);
   if (!readTurnBytes(doc, std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), host)) {
@@ -129,10 +132,10 @@ bool openTurnFile(CVordaDoc& doc, const std::string& path, const Settings& setti
   // The directory stays as given, so that the game's other files are found beside the turn file.
   doc.pathName = turnPath;
 
-  loadSavedOrders(doc, turnPath, host);
+  loadSavedOrders(doc, turnPath, folder, host);
   // A file that ended before its heraldry has no heraldry table: no banners and no motto line.
   if (!doc.heraldry.empty()) {
-    if (!loadHeraldry(doc, turnPath, settings, host)) return false;
+    if (!loadHeraldry(doc, turnPath, folder, settings, host)) return false;
     placeMottoLine(doc.resultsLines, heraldryMotto(doc.heraldry[static_cast<size_t>(doc.playerKingdom)]));
   }
   readResultsFacts(doc);
