@@ -41,6 +41,8 @@ QFont textViewFont(int height) {
 
 CVordaTextView::CVordaTextView(DocumentSession& session, QWidget* parent)
     : QAbstractScrollArea(parent), session_(session) {
+  // Before anything that may ask for the view's accessible interface: the first one asked for is kept.
+  installViewAccessibility();
   font_ = textViewFont(screenFontHeight_);
   const QFontMetrics metrics(font_);
   lineHeight_ = metrics.height();
@@ -51,7 +53,6 @@ CVordaTextView::CVordaTextView(DocumentSession& session, QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
   verticalScrollBar()->setSingleStep(1);
   horizontalScrollBar()->setSingleStep(10);
-  installViewAccessibility();
   session_.doc().addObserver(this);
 }
 

@@ -126,12 +126,14 @@ CVordaView::CVordaView(DocumentSession& session, QWidget* parent)
       window_(std::make_unique<Window>(*this)),
       dialogs_(std::make_unique<Dialogs>(*this)),
       interaction_(std::make_unique<MapInteraction>(session.doc(), *view_, *measure_, *window_)) {
+  // Before anything that may ask for the view's accessible interface (naming it does): the first one asked for
+  // is kept for the view's life.
+  installViewAccessibility();
   viewport()->setBackgroundRole(QPalette::Base);
   viewport()->setAutoFillBackground(true);
   viewport()->setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   setAccessibleName(QStringLiteral("Map"));
-  installViewAccessibility();
   session_.doc().addObserver(this);
   session_.addMapView(this);
 }
