@@ -281,6 +281,14 @@ TEST_F(AccessibilityTest, TheSummarysKeysWalkToACellAndEnterOpensItsOrders) {
   }
   for (int i = 0; i < 8; ++i) QTest::keyClick(&summary, Qt::Key_Right);
   EXPECT_EQ(summary.cursorPhase(), 4) << "the last phase stops the cursor";
+  // The horizontal scrolling follows the cell, so that the last phase's cell shows in a narrow pane.
+  summary.resize(400, summary.height());
+  QApplication::processEvents();
+  QTest::keyClick(&summary, Qt::Key_Left);
+  QTest::keyClick(&summary, Qt::Key_Right);
+  EXPECT_GT(summary.scrollX(), 0);
+  EXPECT_LE(summary.cellOrigin(summary.cursorLine(), 6 * 13).x(), summary.viewport()->width());
+  EXPECT_GE(summary.cellOrigin(summary.cursorLine(), 5 * 13).x(), 0);
 }
 
 TEST_F(AccessibilityTest, ArrowKeysMoveTheSelectedProvinceThatTheMapReadsAsItsFocusChild) {
