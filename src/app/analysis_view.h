@@ -11,6 +11,8 @@ class CAnalysisView : public CVordaTextView {
  public:
   using CVordaTextView::CVordaTextView;
 
+  QString listName() const override { return QStringLiteral("Analysis"); }
+
  protected:
   const std::vector<std::string>& documentLines() override { return session().analysisLines(); }
 };

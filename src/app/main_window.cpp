@@ -135,6 +135,7 @@ void CMainFrame::createToolBar() {
     QAction* command = action(id);
     command->setIcon(toolBarIcon(id));
     bar->addAction(command);
+    describeToolBarButton(*bar, *command);
   }
   connect(action(kCmdToolbar), &QAction::toggled, bar, &QToolBar::setVisible);
   connect(bar, &QToolBar::visibilityChanged, action(kCmdToolbar), &QAction::setChecked);

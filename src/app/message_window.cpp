@@ -13,6 +13,7 @@ MessageWindow::MessageWindow(std::string_view text, std::string_view caption, QW
     : QDialog(parent), field_(new QPlainTextEdit(this)) {
   setWindowTitle(fromLatin1(caption));
   field_->setReadOnly(true);
+  field_->setAccessibleName(fromLatin1(caption));
   field_->setLineWrapMode(QPlainTextEdit::NoWrap);
   field_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // The texts shown here are laid out in columns, so they need the fixed-pitch face of the text views.

@@ -12,6 +12,8 @@
 #include "app/document_session.h"
 #include "app/text_printing.h"
 #include "app/text_reference.h"
+#include "app/text_view_accessible.h"
+#include "app/view_accessibility.h"
 #include "app/vorda_app.h"
 #include "qtcanvas/latin1.h"
 #include "reports/banner_placement.h"
@@ -39,6 +41,8 @@ QFont textViewFont(int height) {
 
 CVordaTextView::CVordaTextView(DocumentSession& session, QWidget* parent)
     : QAbstractScrollArea(parent), session_(session) {
+  // Before anything that may ask for the view's accessible interface: the first one asked for is kept.
+  installViewAccessibility();
   font_ = textViewFont(screenFontHeight_);
   const QFontMetrics metrics(font_);
   lineHeight_ = metrics.height();
@@ -60,15 +64,22 @@ const std::vector<std::string>& CVordaTextView::documentLines() { return session
 
 bool CVordaTextView::acceptsHint(int hint) const { return hint == 0 || (hint & 4) != 0; }
 
+QString CVordaTextView::listName() const { return QStringLiteral("Character report"); }
+
 void CVordaTextView::initialUpdate() {
   lines_ = &documentLines();
+  setAccessibleName(listName());
+  ++textRevision_;
   updateScrollRanges();
 }
 
 void CVordaTextView::onUpdate(int hint) {
   if (!acceptsHint(hint)) return;
+  ++textRevision_;
+  cursorLine_ = std::clamp(cursorLine_, 0, std::max(0, lineCount() - 1));
   updateScrollRanges();
   viewport()->update();
+  announceTextChange(*this);
 }
 
 void CVordaTextView::updateScrollRanges() {
@@ -105,6 +116,24 @@ void CVordaTextView::resizeEvent(QResizeEvent* event) {
 
 std::string CVordaTextView::shownText(const std::string& line) { return displayedLine(doc(), line); }
 
+QString CVordaTextView::shownLine(int index) {
+  if (index < 0 || index >= lineCount()) return {};
+  return fromLatin1(shownText((*lines_)[static_cast<size_t>(index)]));
+}
+
+int CVordaTextView::columnWidth() const { return QFontMetrics(font_).horizontalAdvance(QLatin1Char('X')); }
+
+QPoint CVordaTextView::cellOrigin(int line, int column) const {
+  return QPoint(lineHeight_ / 2 - scrollX_ + column * columnWidth(), lineHeight_ * (1 + line - topLine_));
+}
+
+std::pair<int, int> CVordaTextView::cellAt(QPoint pos) const {
+  const auto floorDiv = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+  const int line = floorDiv(pos.y(), lineHeight_) - 1 + topLine_;
+  const int column = floorDiv(pos.x() + scrollX_ - lineHeight_ / 2, std::max(1, columnWidth()));
+  return {line, column};
+}
+
 void CVordaTextView::paintEvent(QPaintEvent* event) {
   if (!lines_) return;
   QPainter painter(viewport());
@@ -117,10 +146,36 @@ void CVordaTextView::paintEvent(QPaintEvent* event) {
   for (int i = first; i < end; ++i) {
     const std::string& line = (*lines_)[static_cast<size_t>(i)];
     const int top = h * (1 + i - first);
-    painter.drawText(h / 2 - scrollX_, top + metrics.ascent(), fromLatin1(shownText(line)));
+    const QString text = fromLatin1(shownText(line));
+    if (i == cursorLine_ && hasFocus()) {
+      drawCursor(painter, text, top);
+    } else {
+      painter.drawText(h / 2 - scrollX_, top + metrics.ascent(), text);
+    }
     drawLineBanners(painter, line, top);
   }
   drawOverText(painter, first, end);
+}
+
+// A frame around the whole line and, inside it, the highlighted columns drawn inverted.
+void CVordaTextView::drawCursor(QPainter& painter, const QString& text, int top) {
+  const int h = lineHeight_;
+  const int baseline = top + QFontMetrics(font_).ascent();
+  const auto [first, end] = cursorColumns();
+  const QRect whole(0, top, viewport()->width(), h);
+  const QRect marked = end < 0 ? whole : QRect(cellOrigin(cursorLine_, first), QSize((end - first) * columnWidth(), h));
+  painter.fillRect(marked, palette().color(QPalette::Highlight));
+  painter.drawText(h / 2 - scrollX_, baseline, text);
+  painter.save();
+  painter.setClipRect(marked);
+  painter.setPen(palette().color(QPalette::HighlightedText));
+  painter.drawText(h / 2 - scrollX_, baseline, text);
+  painter.restore();
+  painter.save();
+  painter.setPen(palette().color(QPalette::Highlight));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(whole.adjusted(0, 0, -1, -1));
+  painter.restore();
 }
 
 void CVordaTextView::drawLineBanners(QPainter& painter, const std::string& line, int top) {
@@ -138,28 +193,42 @@ void CVordaTextView::keyPressEvent(QKeyEvent* event) {
   const bool ctrl = (event->modifiers() & Qt::ControlModifier) != 0;
   switch (event->key()) {
     case Qt::Key_PageUp:
-      vertical->triggerAction(QAbstractSlider::SliderPageStepSub);
+      scrollWithCursor(QAbstractSlider::SliderPageStepSub, -vertical->pageStep());
       break;
     case Qt::Key_PageDown:
-      vertical->triggerAction(QAbstractSlider::SliderPageStepAdd);
+      scrollWithCursor(QAbstractSlider::SliderPageStepAdd, vertical->pageStep());
       break;
     case Qt::Key_Up:
-      vertical->triggerAction(QAbstractSlider::SliderSingleStepSub);
+      scrollWithCursor(QAbstractSlider::SliderSingleStepSub, -1);
       break;
     case Qt::Key_Down:
-      vertical->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+      scrollWithCursor(QAbstractSlider::SliderSingleStepAdd, 1);
       break;
     case Qt::Key_Left:
-      horizontal->triggerAction(QAbstractSlider::SliderSingleStepSub);
+      stepAcross(-1);
       break;
     case Qt::Key_Right:
-      horizontal->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+      stepAcross(1);
       break;
     case Qt::Key_Home:
-      (ctrl ? vertical : horizontal)->triggerAction(QAbstractSlider::SliderToMinimum);
+      if (ctrl) {
+        vertical->triggerAction(QAbstractSlider::SliderToMinimum);
+        setCursorLine(0);
+      } else {
+        horizontal->triggerAction(QAbstractSlider::SliderToMinimum);
+      }
       break;
     case Qt::Key_End:
-      (ctrl ? vertical : horizontal)->triggerAction(QAbstractSlider::SliderToMaximum);
+      if (ctrl) {
+        vertical->triggerAction(QAbstractSlider::SliderToMaximum);
+        setCursorLine(lineCount() - 1);
+      } else {
+        horizontal->triggerAction(QAbstractSlider::SliderToMaximum);
+      }
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      activateCursor();
       break;
     default:
       QAbstractScrollArea::keyPressEvent(event);
@@ -168,8 +237,67 @@ void CVordaTextView::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
+void CVordaTextView::stepAcross(int direction) {
+  horizontalScrollBar()->triggerAction(direction < 0 ? QAbstractSlider::SliderSingleStepSub
+                                                     : QAbstractSlider::SliderSingleStepAdd);
+}
+
+int CVordaTextView::visibleLines() const { return std::max(1, viewport()->height() / lineHeight_ - 1); }
+
+void CVordaTextView::scrollWithCursor(QAbstractSlider::SliderAction action, int step) {
+  // A cursor the mouse wheel left outside the window starts again from the window's edge.
+  const int last = topLine_ + visibleLines() - 1;
+  if (cursorLine_ < topLine_ || cursorLine_ > last) cursorLine_ = step < 0 ? last : topLine_;
+  const int before = topLine_;
+  verticalScrollBar()->triggerAction(action);
+  const int moved = topLine_ - before;
+  setCursorLine(cursorLine_ + (moved != 0 ? moved : step));
+}
+
+void CVordaTextView::revealLine(int line) {
+  QScrollBar* vertical = verticalScrollBar();
+  if (line < topLine_) {
+    vertical->setValue(line);
+  } else if (line >= topLine_ + visibleLines()) {
+    vertical->setValue(line - visibleLines() + 1);
+  }
+}
+
+void CVordaTextView::setCursorLine(int line) {
+  placeCursor(line);
+  revealLine(cursorLine_);
+}
+
+void CVordaTextView::placeCursor(int line) {
+  cursorLine_ = std::clamp(line, 0, std::max(0, lineCount() - 1));
+  viewport()->update();
+  announceCursor(*this);
+}
+
+void CVordaTextView::activateCursor() {
+  if (cursorLine_ >= lineCount()) return;
+  if (const auto found = referenceAt(doc(), (*lines_)[static_cast<size_t>(cursorLine_)], -1)) {
+    session_.showOnMap(found->col, found->row, found->character, nullptr);
+  }
+}
+
+void CVordaTextView::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  viewport()->update();
+}
+
+void CVordaTextView::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  viewport()->update();
+}
+
+// The click acts first, on the lines as they stand; the cursor then takes the clicked line without scrolling.
 void CVordaTextView::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) leftClick(event->position().toPoint(), event->modifiers());
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint pos = event->position().toPoint();
+  leftClick(pos, event->modifiers());
+  const int line = cellAt(pos).first;
+  if (line >= 0 && line < lineCount()) placeCursor(line);
 }
 
 void CVordaTextView::mouseDoubleClickEvent(QMouseEvent* event) {

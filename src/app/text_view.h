@@ -3,10 +3,18 @@
 // finds the character or province a clicked line refers to on the map, and copies its whole text. This class shows
 // the character report; CActionView, CTurnView and CAnalysisView show the other lists. The view keeps only its
 // display state; the lines belong to the document's session.
+//
+// A line cursor lets the keyboard do what the mouse does: the arrow and page keys move it as they scroll (it keeps
+// its place in the window while the text scrolls under it), Ctrl+Home and Ctrl+End take it to the first and last
+// line, and Enter acts on its line as a click there would. While the view has the focus the cursor's line is
+// framed and highlighted. Assistive technology reads the lines, the cursor and its highlight through the view's
+// accessible text (text_view_accessible.h).
 
 #include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QFont>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/printable_view.h"
@@ -36,10 +44,36 @@ class CVordaTextView : public QAbstractScrollArea, public DocumentObserver, publ
   int screenFontHeight() const { return screenFontHeight_; }
   int charWidth() const { return charWidth_; }
   const std::vector<std::string>* lines() const { return lines_; }
+  int lineCount() const { return lines_ ? static_cast<int>(lines_->size()) : 0; }
+
+  // What the view shows, as assistive technology names it.
+  virtual QString listName() const;
+  // Line `index` as it is drawn (a motto line shows the motto); empty outside the list.
+  QString shownLine(int index);
+  // Grows whenever the lines may have changed, so that a reader of the text knows to read it again.
+  int textRevision() const { return textRevision_; }
+
+  // The line cursor: a line of the list (0 while the list is empty). Moving it brings its line into the window.
+  int cursorLine() const { return cursorLine_; }
+  void setCursorLine(int line);
+  // The columns of the cursor's line that the cursor highlights, [first, end); end -1 for the whole line.
+  virtual std::pair<int, int> cursorColumns() const { return {0, -1}; }
+  // Does what a click on the cursor's line does.
+  virtual void activateCursor();
+
+  // Where a character of the text stands in the viewport: the width of a column and the top left of a line's cell.
+  int columnWidth() const;
+  QPoint cellOrigin(int line, int column) const;
+  // The line and column drawn at a point of the viewport; the line may lie outside the list.
+  std::pair<int, int> cellAt(QPoint pos) const;
+  // Scrolls so that the line shows.
+  void revealLine(int line);
 
  protected:
   virtual const std::vector<std::string>& documentLines();
   virtual bool acceptsHint(int hint) const;
+  // Left and Right: ten pixels of horizontal scrolling here; the summary moves its cursor between phases instead.
+  virtual void stepAcross(int direction);
   // Draws what goes over the text after the lines firstLine..endLine (exclusive) were drawn.
   virtual void drawOverText(QPainter& painter, int firstLine, int endLine);
   virtual void leftClick(QPoint pos, Qt::KeyboardModifiers modifiers);
@@ -54,6 +88,8 @@ class CVordaTextView : public QAbstractScrollArea, public DocumentObserver, publ
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
@@ -61,6 +97,11 @@ class CVordaTextView : public QAbstractScrollArea, public DocumentObserver, publ
  private:
   void updateScrollRanges();
   void drawLineBanners(QPainter& painter, const std::string& line, int top);
+  void drawCursor(QPainter& painter, const QString& text, int top);
+  int visibleLines() const;
+  // Scrolls by a key's step and moves the cursor with the text; where the text cannot move, the cursor moves alone.
+  void scrollWithCursor(QAbstractSlider::SliderAction action, int step);
+  void placeCursor(int line);
 
   DocumentSession& session_;
   const std::vector<std::string>* lines_ = nullptr;
@@ -73,6 +114,8 @@ class CVordaTextView : public QAbstractScrollArea, public DocumentObserver, publ
   int16_t textWidth_ = 0;
   int lineHeight_ = 14;
   int charWidth_ = 8;
+  int cursorLine_ = 0;
+  int textRevision_ = 0;
 };
 
 // The view's font: Courier New whose line height is `height` pixels.

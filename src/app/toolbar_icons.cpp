@@ -1,9 +1,11 @@
 #include "app/toolbar_icons.h"
 
+#include <QAction>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
+#include <QToolBar>
 
 namespace vorda::app {
 
@@ -204,6 +206,17 @@ QIcon programIcon() {
     icon.addPixmap(picture);
   }
   return icon;
+}
+
+void describeToolBarButton(QToolBar& bar, QAction& command) {
+  const QString name = command.iconText();
+  const QString keys = command.shortcut().toString(QKeySequence::NativeText);
+  // Set on the command: the button takes its tooltip again from the command whenever the command changes.
+  command.setToolTip(keys.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, keys));
+  if (QWidget* button = bar.widgetForAction(&command)) {
+    button->setAccessibleName(name);
+    button->setAccessibleDescription(command.statusTip());
+  }
 }
 
 }  // namespace vorda::app

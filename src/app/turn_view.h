@@ -11,6 +11,8 @@ class CTurnView : public CVordaTextView {
  public:
   using CVordaTextView::CVordaTextView;
 
+  QString listName() const override { return QStringLiteral("Results"); }
+
  protected:
   const std::vector<std::string>& documentLines() override;
   void drawOverText(QPainter& painter, int firstLine, int endLine) override;

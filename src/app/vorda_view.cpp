@@ -10,10 +10,13 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "app/map_accessible.h"
 #include "app/map_cursors.h"
 #include "app/map_popup_menus.h"
 #include "app/order_entry_dialog.h"
+#include "app/view_accessibility.h"
 #include "app/vorda_app.h"
+#include "core/document_queries.h"
 #include "core/settings.h"
 #include "map/hex_geometry.h"
 #include "map/map_drawing.h"
@@ -123,10 +126,14 @@ CVordaView::CVordaView(DocumentSession& session, QWidget* parent)
       window_(std::make_unique<Window>(*this)),
       dialogs_(std::make_unique<Dialogs>(*this)),
       interaction_(std::make_unique<MapInteraction>(session.doc(), *view_, *measure_, *window_)) {
+  // Before anything that may ask for the view's accessible interface (naming it does): the first one asked for
+  // is kept for the view's life.
+  installViewAccessibility();
   viewport()->setBackgroundRole(QPalette::Base);
   viewport()->setAutoFillBackground(true);
   viewport()->setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
+  setAccessibleName(QStringLiteral("Map"));
   session_.doc().addObserver(this);
   session_.addMapView(this);
 }
@@ -183,6 +190,15 @@ void CVordaView::paintEvent(QPaintEvent* event) {
   painter.translate(-scroll);
   QPainterCanvas canvas(painter, false, event->region().translated(scroll));
   drawMap(canvas, session_.doc(), *view_, session_.app().settings().map, Point{scroll.x(), scroll.y()});
+  const auto selected = selectedProvince();
+  if (!selected || !hasFocus()) return;
+  const HexLayout layout(*view_, session_.doc(), screenHexSize(*view_), false);
+  const HexCorners p = layout.corners(selected->first, selected->second);
+  QPolygon outline;
+  for (const Point& corner : p) outline << QPoint(corner.x, corner.y);
+  painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPolygon(outline);
 }
 
 MapMouse CVordaView::mapMouse(const QMouseEvent* event) const {
@@ -228,12 +244,127 @@ void CVordaView::keyPressEvent(QKeyEvent* event) {
     interaction_->characterKey(27);
     return;
   }
+  const bool ctrl = (event->modifiers() & Qt::ControlModifier) != 0;
+  if (!ctrl) {
+    switch (event->key()) {
+      case Qt::Key_Left:
+        moveSelection(-1, 0);
+        return;
+      case Qt::Key_Right:
+        moveSelection(1, 0);
+        return;
+      case Qt::Key_Up:
+        moveSelection(0, -1);
+        return;
+      case Qt::Key_Down:
+        moveSelection(0, 1);
+        return;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        if (const auto selected = selectedProvince()) {
+          describeProvince(session_.doc(), selected->first, selected->second, session_.host());
+        } else {
+          session_.host().beep();
+        }
+        return;
+      default:
+        break;
+    }
+  }
   const MapKey key = mapKey(event->key());
   if (key == MapKey::Other) {
     QAbstractScrollArea::keyPressEvent(event);
     return;
   }
-  interaction_->keyDown(key, (event->modifiers() & Qt::ControlModifier) != 0);
+  interaction_->keyDown(key, ctrl);
+}
+
+void CVordaView::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  viewport()->update();
+  announceSelectedProvince(*this);
+}
+
+void CVordaView::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  viewport()->update();
+}
+
+std::optional<std::pair<int, int>> CVordaView::selectedProvince() const {
+  const int col = view_->selectedCol;
+  const int row = view_->selectedRow;
+  if (!isOnMap(session_.doc(), col, row)) return std::nullopt;
+  return std::pair{col, row};
+}
+
+QRect CVordaView::provinceRect(int col, int row) const {
+  const HexLayout layout(*view_, session_.doc(), screenHexSize(*view_), false);
+  const Rect box = layout.bounds(layout.corners(col, row));
+  return QRect(QPoint(box.left, box.top), QPoint(box.right, box.bottom)).translated(-scrollPosition());
+}
+
+std::optional<std::pair<int, int>> CVordaView::startingProvince() const {
+  if (const auto hit = hitAt(viewport()->rect().center())) return std::pair{hit->col, hit->row};
+  const HexLayout layout(*view_, session_.doc(), screenHexSize(*view_), false);
+  if (layout.columnCount() <= 0 || layout.firstRow() >= layout.endRow()) return std::nullopt;
+  return std::pair{layout.column(0), layout.firstRow()};
+}
+
+bool CVordaView::moveSelection(int columns, int rows) {
+  const CVordaDoc& doc = session_.doc();
+  const HexLayout layout(*view_, doc, screenHexSize(*view_), false);
+  const int count = layout.columnCount();
+  const auto selected = selectedProvince();
+  int at = -1;
+  for (int i = 0; selected && i < count; ++i) {
+    if (layout.column(i) == selected->first) at = i;
+  }
+  const bool drawn = at >= 0 && selected->second >= layout.firstRow() && selected->second < layout.endRow();
+  if (!drawn) {
+    const auto start = startingProvince();
+    if (!start) {
+      session_.host().beep();
+      return false;
+    }
+    selectProvince(start->first, start->second);
+    return true;
+  }
+  int next = at + columns;
+  // The map wraps east-west, but only a map drawn across its whole width shows the way round.
+  if (count == mapColumns(doc)) next = (next % count + count) % count;
+  const int row = selected->second + rows;
+  if (next < 0 || next >= count || row < layout.firstRow() || row >= layout.endRow()) {
+    session_.host().beep();
+    return false;
+  }
+  selectProvince(layout.column(next), row);
+  return true;
+}
+
+void CVordaView::selectProvince(int col, int row) {
+  view_->selectedCol = static_cast<int16_t>(col);
+  view_->selectedRow = static_cast<int16_t>(row);
+  revealProvince(col, row);
+  viewport()->update();
+  announceSelectedProvince(*this);
+}
+
+// Scrolls no further than needed, so that the map keeps its place while the selection moves inside the window.
+void CVordaView::revealProvince(int col, int row) {
+  const QRect box = provinceRect(col, row);
+  const QRect window = viewport()->rect();
+  QScrollBar* h = horizontalScrollBar();
+  QScrollBar* v = verticalScrollBar();
+  if (box.left() < window.left()) {
+    h->setValue(h->value() + box.left() - window.left());
+  } else if (box.right() > window.right()) {
+    h->setValue(h->value() + box.right() - window.right());
+  }
+  if (box.top() < window.top()) {
+    v->setValue(v->value() + box.top() - window.top());
+  } else if (box.bottom() > window.bottom()) {
+    v->setValue(v->value() + box.bottom() - window.bottom());
+  }
 }
 
 void CVordaView::scrollMap(MapScroll how) {

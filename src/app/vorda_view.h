@@ -5,10 +5,17 @@
 // and the province under a double click in the message window. Dragging a leader with the right button (or Shift
 // and the left) gives him an order: at once, or from a pop-up menu, or through the order entry dialog. The drawing and
 // interaction state is its own; the document belongs to the session.
+//
+// On the keyboard the arrow keys move the selected province hex by hex and scroll it into view, Ctrl with an arrow
+// scrolls one line as the arrows alone did before, and Enter describes the selected province as a double click
+// does; the page, Home and End keys scroll as always. While the map has the focus the selected hexagon is framed,
+// and assistive technology reads it as the map's focus child (map_accessible.h).
 
 #include <QAbstractScrollArea>
 #include <array>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "app/document_session.h"
 #include "app/printable_view.h"
@@ -64,6 +71,16 @@ class CVordaView : public QAbstractScrollArea, public DocumentObserver, public P
   // The drag cursor shown now (a number of MapCursor), or 0 for the view's own.
   int shownCursor() const;
 
+  const CVordaDoc& document() const { return session_.doc(); }
+  // The selected province (column, row) while it lies on the map.
+  std::optional<std::pair<int, int>> selectedProvince() const;
+  // The rectangle a province's hexagon covers, in viewport coordinates.
+  QRect provinceRect(int col, int row) const;
+  // Moves the selection by columns (east-west, wrapping when the whole width is drawn) and rows within the drawn
+  // part of the map and scrolls it into view; without a selection the province at the window's centre is taken.
+  // Beeps and returns false at the edge.
+  bool moveSelection(int columns, int rows);
+
  signals:
   // The acting character, his record or the document's orders changed: commands that act on him may change their
   // enabling.
@@ -77,6 +94,8 @@ class CVordaView : public QAbstractScrollArea, public DocumentObserver, public P
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
 
  private:
@@ -86,6 +105,10 @@ class CVordaView : public QAbstractScrollArea, public DocumentObserver, public P
   void updateExtent();
   void updateScrollRanges();
   void highlightActingCharacter();
+  void selectProvince(int col, int row);
+  void revealProvince(int col, int row);
+  // The province a first arrow key selects: the one at the window's centre, else the first one drawn.
+  std::optional<std::pair<int, int>> startingProvince() const;
   void scrollMap(MapScroll how);
   MapMouse mapMouse(const QMouseEvent* event) const;
   // What the last drop chose, for the pop-up commands and the orders given at once.
