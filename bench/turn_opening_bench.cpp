@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "capacity_turn.h"
+#include "files/document_texts.h"
 #include "files/open_turn_file.h"
 #include "growth_reporter.h"
 #include "orders/orders_summary.h"
@@ -45,29 +46,35 @@ void openBenchmark(benchmark::State& state, const std::string& path) {
   vorda::fuzz::SilentHost host;
   for (auto _ : state) {
     auto doc = std::make_unique<CVordaDoc>();
+    // The texts register as the program's session does, so the open builds the report and the summary.
+    vorda::DocumentTexts texts(*doc, settings.report);
     const bool ok = vorda::openTurnFile(*doc, path, settings, host);
     benchmark::DoNotOptimize(ok);
-    benchmark::DoNotOptimize(doc->reportLines.data());
+    benchmark::DoNotOptimize(texts.reportLines().data());
   }
 }
 
 void reportBenchmark(benchmark::State& state, const std::string& path) {
   const auto doc = openTurn(path, state);
   const vorda::ReportFlags flags;
+  size_t lines = 0;
   for (auto _ : state) {
-    vorda::buildCharacterReport(*doc, flags);
-    benchmark::DoNotOptimize(doc->reportLines.data());
+    const std::vector<std::string> report = vorda::buildCharacterReport(*doc, flags);
+    lines = report.size();
+    benchmark::DoNotOptimize(report.data());
   }
-  state.counters["lines"] = static_cast<double>(doc->reportLines.size());
+  state.counters["lines"] = static_cast<double>(lines);
 }
 
 void summaryBenchmark(benchmark::State& state, const std::string& path) {
   const auto doc = openTurn(path, state);
+  size_t lines = 0;
   for (auto _ : state) {
-    vorda::rebuildSummary(*doc);
-    benchmark::DoNotOptimize(doc->summaryLines.data());
+    const std::vector<std::string> summary = vorda::buildOrdersSummary(*doc);
+    lines = summary.size();
+    benchmark::DoNotOptimize(summary.data());
   }
-  state.counters["lines"] = static_cast<double>(doc->summaryLines.size());
+  state.counters["lines"] = static_cast<double>(lines);
 }
 
 void checkBenchmark(benchmark::State& state, const std::string& path) {

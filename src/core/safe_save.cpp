@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <random>
 
 #include "core/file_reading.h"
@@ -142,6 +143,21 @@ class TemporaryFile {
   int fd_ = -1;
 };
 
+// A save killed between naming its file and the rename leaves that name behind: the next save of the target
+// removes such names (a dot, the target's name, a dot and digits), which no other program makes.
+void removeLeftTemporaries(const std::string& folder, const std::string& targetName) {
+  const std::string prefix = "." + targetName + ".";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string suffix = name.substr(prefix.size());
+    if (suffix.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::error_code ignored;
+    std::filesystem::remove(entry.path(), ignored);
+  }
+}
+
 void flushFolder(const std::string& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -161,6 +177,7 @@ std::optional<std::string> saveFileSafely(const std::string& path, std::string_v
   if (std::optional<std::string> refused = resolveTarget(path, target)) return refused;
   const std::string folder = folderOf(target.path);
   const std::string name = baseName(target.path);
+  removeLeftTemporaries(folder, name);
   TemporaryFile temporary(folder);
   const bool saved = temporary.create(name) && temporary.write(bytes) && temporary.takeAttributes(target.existing) &&
                      temporary.flush() && temporary.giveName(name) && temporary.close() &&

@@ -388,7 +388,7 @@ TEST_F(AccessibilityTest, EveryToolBarButtonHasANameAndATooltip) {
     EXPECT_FALSE(button->toolTip().isEmpty()) << command->text().toStdString();
     ++buttons;
   }
-  EXPECT_EQ(buttons, 11);
+  EXPECT_EQ(buttons, 13);
   QWidget* open = bar->widgetForAction(window.action(kCmdOpen));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(open)->text(QAccessible::Name), QStringLiteral("Open"));
   EXPECT_EQ(open->toolTip(), QStringLiteral("Open (Ctrl+O)"));

@@ -115,6 +115,9 @@ TEST(SafeSave, ASaveKilledAtAnyPointLeavesTheOldOrTheNewFile) {
     ::waitpid(child, nullptr, 0);
     const std::string now = dir.read("AK12T5.K3");
     ASSERT_TRUE(now == first || now == second) << "round " << round << ": " << now.size() << " bytes";
+    // A kill between naming the new file and the rename leaves its name; the next save clears it away.
+    ASSERT_LE(names(dir).size(), 2U) << "round " << round;
+    ASSERT_EQ(saveFileSafely(target, now), std::nullopt);
     ASSERT_EQ(names(dir), std::vector<std::string>{"AK12T5.K3"}) << "round " << round;
   }
 }
