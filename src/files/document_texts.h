@@ -15,7 +15,7 @@
 
 namespace vorda {
 
-class DocumentTexts : public DocumentObserver {
+class DocumentTexts final : public DocumentObserver {
  public:
   // Registers with the document, which must outlive this object; the flags are read at every rebuild, so they
   // must outlive it too. Register it before the document's views, so that they draw the rebuilt lines.
