@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
   addBattleCommand(app, state);
   addSummaryCommand(app, state);
   addMovesCommand(app, state);
+  addPositionsCommand(app, state);
 
   try {
     app.parse(argc, argv);
