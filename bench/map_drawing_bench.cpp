@@ -11,10 +11,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/qpainter_canvas.h"
 #include "files/turn_reader.h"
 #include "map/map_drawing.h"
 #include "map/map_extent.h"
+#include "qtcanvas/qpainter_canvas.h"
 #include "silent_host.h"
 
 namespace {

@@ -49,7 +49,7 @@ void readOnce(const std::string& bytes, bool newKing, vorda::MovesReadMode mode,
   std::istringstream in(bytes);
   vorda::readMovesFile(*doc, kPlayer, in, mode, host);
   vorda::movesFileText(*doc, kPlayer, "AK1T3.K3");
-  vorda::rebuildSummary(*doc);
+  vorda::buildOrdersSummary(*doc);
   if (check) vorda::actionErrorsText(*doc);
 }
 

@@ -50,7 +50,7 @@ void mergeIntoFixedTurn(std::span<const uint8_t> input, vorda::Host& host) {
 
 void buildEverythingFrom(vorda::CVordaDoc& doc) {
   vorda::buildCharacterReport(doc, vorda::ReportFlags{});
-  vorda::rebuildSummary(doc);
+  vorda::buildOrdersSummary(doc);
   const std::string check = vorda::actionErrorsText(doc);
   (void)check;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // CAnalysisView: the intelligence analysis of where other kingdoms' characters were last seen.
 
+#include "app/document_session.h"
 #include "app/text_view.h"
 
 namespace vorda::app {
@@ -11,7 +12,7 @@ class CAnalysisView : public CVordaTextView {
   using CVordaTextView::CVordaTextView;
 
  protected:
-  const std::vector<std::string>& documentLines() override { return doc().analysisLines; }
+  const std::vector<std::string>& documentLines() override { return session().analysisLines(); }
 };
 
 }  // namespace vorda::app

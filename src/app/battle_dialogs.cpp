@@ -17,9 +17,10 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "app/latin1.h"
+#include "app/battle_panel.h"
 #include "app/text_view.h"
 #include "battle/battle_tables.h"
+#include "qtcanvas/latin1.h"
 
 namespace vorda::app {
 
@@ -140,7 +141,7 @@ bool runOptionsDialog(QWidget* parent, CSimOptionsDlg& model) {
 }
 
 AttackSimulatorDialog::AttackSimulatorDialog(const CVordaDoc& doc, Host& host, QWidget* parent)
-    : QDialog(parent), model_(doc, host) {
+    : QDialog(parent), doc_(doc), model_(doc, host) {
   setWindowTitle(QStringLiteral("Attack Simulator"));
   province_ = new QLineEdit(this);
   province_->setValidator(new QIntValidator(0, 65535, province_));
@@ -180,9 +181,18 @@ AttackSimulatorDialog::AttackSimulatorDialog(const CVordaDoc& doc, Host& host, Q
   });
   button("&Done", [this] { accept(); });
   simulate->setDefault(true);
+  panel_ = new BattlePanel([this] { return battleInputs(model_.setup, model_.attackers, model_.defenders, doc_); },
+                           [this](const BattleChange& change) {
+                             applyChange(change, model_.setup, model_.attackers, model_.defenders);
+                             model_.attackerSelection = -1;
+                             model_.defenderSelection = -1;
+                             showModel();
+                           },
+                           this);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(place);
   layout->addLayout(sides);
+  layout->addWidget(panel_, 1);
   layout->addLayout(buttons);
   connect(province_, &QLineEdit::textEdited, this, [this](const QString& text) {
     readControls();
@@ -202,14 +212,17 @@ QWidget* AttackSimulatorDialog::buildSide(Side side) {
   SideControls& c = controls(side);
   c.commander = new QLineEdit(box);
   c.commander->setMaxLength(3);
+  const QString sideName = side == Side::Attacker ? QStringLiteral("attacker") : QStringLiteral("defender");
+  c.commander->setObjectName(sideName + QStringLiteral("Commander"));
   c.name = new QLabel(box);
   c.tana = numberBox(box, 0, 9, 0);
   c.dr = numberBox(box, 0, 9, 0);
+  c.tana->setObjectName(sideName + QStringLiteral("Tana"));
   c.alignment = new QComboBox(box);
   for (int i = 0; i < kSimAlignments; ++i) c.alignment->addItem(QString::fromLatin1(simAlignmentName(i)));
   c.armies = new QListWidget(box);
   c.armies->setFont(textViewFont(16));
-  c.armies->setMinimumSize(300, 200);
+  c.armies->setMinimumSize(300, 150);
   auto* commander = new QHBoxLayout;
   commander->addWidget(c.commander);
   commander->addWidget(c.name, 1);
@@ -278,6 +291,7 @@ void AttackSimulatorDialog::readControls() {
     values.dr = static_cast<int16_t>(c.dr->value());
     values.alignment = static_cast<int16_t>(c.alignment->currentIndex());
   }
+  battleChanged();
 }
 
 void AttackSimulatorDialog::showModel() {
@@ -300,6 +314,7 @@ void AttackSimulatorDialog::showModel() {
     showArmies(side);
   }
   showing_ = false;
+  battleChanged();
 }
 
 void AttackSimulatorDialog::showArmies(Side side) {
@@ -308,6 +323,11 @@ void AttackSimulatorDialog::showArmies(Side side) {
   for (const std::string& line : model_.armyLines(side)) list->addItem(fromLatin1(line));
   const int selected = model_.selection(side);
   if (selected >= 0 && selected < list->count()) list->setCurrentRow(selected);
+  battleChanged();
+}
+
+void AttackSimulatorDialog::battleChanged() {
+  if (panel_ != nullptr) panel_->inputsChanged();
 }
 
 void AttackSimulatorDialog::takeSelection(Side side) { model_.selection(side) = controls(side).armies->currentRow(); }
@@ -355,14 +375,14 @@ QString askBattleFile(QWidget* parent, QFileDialog::AcceptMode mode) {
 void AttackSimulatorDialog::load() {
   const QString path = askBattleFile(this, QFileDialog::AcceptOpen);
   if (path.isEmpty()) return;
-  model_.load(path.toStdString());
+  model_.load(toFileSystem(path));
   showModel();
 }
 
 void AttackSimulatorDialog::save() {
   readControls();
   const QString path = askBattleFile(this, QFileDialog::AcceptSave);
-  if (!path.isEmpty()) model_.save(path.toStdString());
+  if (!path.isEmpty()) model_.save(toFileSystem(path));
 }
 
 }  // namespace vorda::app

@@ -15,6 +15,8 @@ class QSpinBox;
 
 namespace vorda::app {
 
+class BattlePanel;
+
 // Edits one army entry; false when the player cancels.
 bool runArmyDialog(QWidget* parent, CArmyInfoDlg& model);
 // Edits one side's options; false when the player cancels.
@@ -27,6 +29,7 @@ class AttackSimulatorDialog : public QDialog {
   AttackSimulatorDialog(const CVordaDoc& doc, Host& host, QWidget* parent = nullptr);
 
   CAttackSimDlg& model() { return model_; }
+  BattlePanel& panel() { return *panel_; }
 
  private:
   struct SideControls {
@@ -44,6 +47,8 @@ class AttackSimulatorDialog : public QDialog {
   void readControls();
   void showModel();
   void showArmies(Side side);
+  // The battle may have changed: the live pane estimates it again.
+  void battleChanged();
   void takeSelection(Side side);
 
   void addArmy(Side side);
@@ -52,7 +57,9 @@ class AttackSimulatorDialog : public QDialog {
   void load();
   void save();
 
+  const CVordaDoc& doc_;
   CAttackSimDlg model_;
+  BattlePanel* panel_ = nullptr;
   QLineEdit* province_ = nullptr;
   QLabel* provinceName_ = nullptr;
   QComboBox* terrain_ = nullptr;

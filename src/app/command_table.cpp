@@ -10,6 +10,8 @@ constexpr std::array kCommands = {
     CommandInfo{kCmdOpen, "&Open...\tCtrl+O", "Open an existing turn results file"},
     CommandInfo{kCmdClose, "&Close", "Close the active turn"},
     CommandInfo{kCmdSaveMoves, "&Save Moves...\tCtrl+S", "Save the orders of this turn to the Moves file"},
+    CommandInfo{kCmdCheckAndSaveMoves, "Chec&k and Save Moves...",
+                "Show the Moves file, its changes and what may be missing before saving it"},
     CommandInfo{kCmdMerge, "&Merge...", "Merge an ally's turn results file into this turn"},
     CommandInfo{kCmdBatchMerge, "&Batch Merge...", "Merge every ally's turn results file found beside this turn"},
     CommandInfo{kCmdMergeAux, "Merge Aux &Info", "Merge the game's auxiliary information file into this turn"},
@@ -18,6 +20,8 @@ constexpr std::array kCommands = {
     CommandInfo{kCmdPrintPreview, "Print Pre&view", "Show how the active window will look when printed"},
     CommandInfo{kCmdPrintSetup, "P&rint Setup...", "Change the printer and the printing options"},
     CommandInfo{kCmdExit, "E&xit", "Quit the program; asks whether to save changed orders"},
+    CommandInfo{kCmdUndo, "&Undo\tCtrl+Z", "Take back the last change of orders or the last merge"},
+    CommandInfo{kCmdRedo, "&Redo\tCtrl+Shift+Z", "Make the change taken back last again"},
     CommandInfo{kCmdCopy, "&Copy\tCtrl+C", "Copy the whole text of the active window to the clipboard"},
     CommandInfo{kCmdCopyTextMap, "Copy &Text Map...", "Copy a text drawing of the map around a province"},
     CommandInfo{kCmdTreatWithKings, "&Treat With Kings...", "Offer treaties to other kings"},
@@ -29,6 +33,7 @@ constexpr std::array kCommands = {
     CommandInfo{kCmdSimulateBattle, "&Simulate Battle...", "Estimate the outcome of a battle"},
     CommandInfo{kCmdCheckActions, "&Check For Action Errors...",
                 "Check all hero orders and report any possible errors"},
+    CommandInfo{kCmdWhatChanged, "What C&hanged...", "List what changed since an earlier open turn"},
     CommandInfo{kCmdRepeatAction, "&Repeat Action\tCtrl+R", "Give the selected character's last order again"},
     CommandInfo{kCmdToolbar, "&Toolbar", "Show or hide the toolbar"},
     CommandInfo{kCmdStatusBar, "&Status Bar", "Show or hide the status bar"},
@@ -46,6 +51,7 @@ constexpr std::array kCommands = {
     CommandInfo{kCmdBorders, "&Borders...", "Choose which borders the map draws"},
     CommandInfo{kCmdTags, "Provincial &Tags...", "Choose which provinces get tags"},
     CommandInfo{kCmdPrintArea, "Print &Area...", "Choose the part of the map to print"},
+    CommandInfo{kCmdCheckBeforeSaving, "Chec&k Before Saving", "Show the send check before every Save Moves"},
     CommandInfo{kCmdHeraldryDirectory, "S&et Heraldry Directory...", "Choose the folder of the default heraldry"},
     CommandInfo{kCmdNewWindow, "&New Window", "Open another window on the active turn"},
     CommandInfo{kCmdCascade, "&Cascade", "Arrange the windows so that they overlap"},
@@ -58,9 +64,9 @@ constexpr std::array kCommands = {
 };
 
 constexpr std::array kToolBar = {
-    kCmdOpen,       kCmdSaveMoves,      kCmdNone,           kCmdPrint, kCmdNone,         kCmdMerge,
-    kCmdBatchMerge, kCmdNone,           kCmdSimulateBattle, kCmdNone,  kCmdCheckActions, kCmdNone,
-    kCmdLocateHero, kCmdLocateProvince, kCmdNone,           kCmdVote,  kCmdNone,         kCmdAbout,
+    kCmdOpen, kCmdSaveMoves,  kCmdNone,           kCmdUndo, kCmdRedo,           kCmdNone, kCmdPrint,
+    kCmdNone, kCmdMerge,      kCmdBatchMerge,     kCmdNone, kCmdSimulateBattle, kCmdNone, kCmdCheckActions,
+    kCmdNone, kCmdLocateHero, kCmdLocateProvince, kCmdNone, kCmdVote,           kCmdNone, kCmdAbout,
 };
 
 }  // namespace

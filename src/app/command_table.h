@@ -17,6 +17,8 @@ enum CommandId : int {
   kCmdPrintPreview = 57608,
   kCmdRecentFirst = 57616,
   kCmdCopy = 57634,
+  kCmdUndo = 57643,
+  kCmdRedo = 57644,
   kCmdNewWindow = 57648,
   kCmdArrangeIcons = 57649,
   kCmdCascade = 57650,
@@ -57,6 +59,9 @@ enum CommandId : int {
   kCmdAnalysisWindow = 32853,
   kCmdRepeatAction = 32854,
   kCmdResultsWindow = 32855,
+  kCmdCheckAndSaveMoves = 32856,
+  kCmdCheckBeforeSaving = 32857,
+  kCmdWhatChanged = 32858,
 };
 
 struct CommandInfo {
@@ -69,7 +74,7 @@ struct CommandInfo {
 std::span<const CommandInfo> commandTable();
 const CommandInfo* findCommand(CommandId id);
 
-// The tool bar's 18 slots; kCmdNone is a separator gap.
+// The tool bar's slots (the game's 18 with Undo and Redo after Save Moves); kCmdNone is a separator gap.
 std::span<const CommandId> toolBarSlots();
 
 inline constexpr std::string_view kIdlePrompt = "For Help, press F1";

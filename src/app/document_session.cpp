@@ -3,9 +3,11 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "app/latin1.h"
 #include "app/vorda_app.h"
-#include "orders/save_moves.h"
+#include "core/message_paths.h"
+#include "files/aux_file_reader.h"
+#include "files/save_moves.h"
+#include "qtcanvas/latin1.h"
 #include "reports/lookup_map_views.h"
 
 namespace vorda::app {
@@ -22,11 +24,15 @@ class SessionMapViews final : public MapViews {
 };
 
 DocumentSession::DocumentSession(std::unique_ptr<CVordaDoc> doc, CVordaApp& app, Host& host)
-    : doc_(std::move(doc)), app_(app), host_(host), engineViews_(std::make_unique<SessionMapViews>(*this)) {}
+    : doc_(std::move(doc)),
+      app_(app),
+      host_(host),
+      texts_(*doc_, app.settings().report),
+      engineViews_(std::make_unique<SessionMapViews>(*this)) {}
 
 DocumentSession::~DocumentSession() = default;
 
-QString DocumentSession::title() const { return QFileInfo(QString::fromStdString(doc_->pathName)).fileName(); }
+QString DocumentSession::title() const { return QFileInfo(fromFileSystem(doc_->pathName)).fileName(); }
 
 int DocumentSession::addWindow() {
   ++windows_;
@@ -45,11 +51,16 @@ void DocumentSession::showOnMap(int col, int row, int character, CharacterOrders
 
 MapViews& DocumentSession::mapViews() { return *engineViews_; }
 
+bool DocumentSession::mergeAuxInfo() {
+  const DocumentTexts::Keep keep(texts_);
+  return vorda::mergeAuxInfo(*doc_, host_);
+}
+
 bool DocumentSession::saveMoves() { return vorda::saveMoves(*doc_, host_); }
 
 bool DocumentSession::canClose() {
   if (!doc_->modified) return true;
-  const std::string question = "Save Changes to " + toLatin1(title()) + "?";
+  const std::string question = "Save Changes to " + messagePath(toFileSystem(title())) + "?";
   switch (host_.messageBox(question, kAppCaption, MessageIcon::Question, MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
       return saveMoves();

@@ -9,6 +9,7 @@
 
 #include "core/document.h"
 #include "core/host.h"
+#include "files/document_texts.h"
 
 namespace vorda {
 class MapViews;
@@ -39,6 +40,16 @@ class DocumentSession {
   CVordaApp& app() { return app_; }
   Host& host() { return host_; }
 
+  // The texts the document's windows show. The report and the summary follow the document's update hints; the
+  // analysis is what the last Analysis command found. Their addresses stay put for the session's life.
+  const std::vector<std::string>& reportLines() const { return texts_.reportLines(); }
+  const std::vector<std::string>& summaryLines() const { return texts_.summaryLines(); }
+  const std::vector<std::string>& analysisLines() const { return analysisLines_; }
+  void setAnalysisLines(std::vector<std::string> lines) { analysisLines_ = std::move(lines); }
+
+  // Merges the game's auxiliary file; the views redraw over the report and summary as they were.
+  bool mergeAuxInfo();
+
   // The document's title: the turn file's name without its folder.
   QString title() const;
 
@@ -66,6 +77,8 @@ class DocumentSession {
   std::unique_ptr<CVordaDoc> doc_;
   CVordaApp& app_;
   Host& host_;
+  DocumentTexts texts_;  // registered first, so that the views draw the rebuilt lines
+  std::vector<std::string> analysisLines_;
   int windows_ = 0;
   int windowsOpened_ = 0;
   bool closing_ = false;

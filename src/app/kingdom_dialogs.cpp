@@ -13,11 +13,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/latin1.h"
 #include "app/text_view.h"
 #include "core/vocabulary.h"
 #include "orders/new_abilities_model.h"
 #include "orders/vote_model.h"
+#include "qtcanvas/latin1.h"
 
 namespace vorda::app {
 
@@ -112,8 +112,7 @@ void runVoteCommand(QWidget* parent, CVordaDoc& doc, Host& host) {
   model.ok(doc);
 }
 
-bool runNewAbilitiesDialog(QWidget* parent, CVordaDoc& doc, Host& host,
-                           const std::function<void(CVordaDoc&)>& rebuildReport) {
+bool runNewAbilitiesDialog(QWidget* parent, CVordaDoc& doc, Host& host) {
   NewAbilitiesModel model(doc);
   QDialog dialog(parent);
   dialog.setWindowTitle(QStringLiteral("Reset Dead King's Abilities"));
@@ -155,7 +154,7 @@ bool runNewAbilitiesDialog(QWidget* parent, CVordaDoc& doc, Host& host,
       const int chosen = abilities[i]->currentIndex();
       model.abilities[i] = chosen < 0 ? std::nullopt : std::optional<int>(chosen);
     }
-    if (model.ok(doc, host, rebuildReport)) dialog.accept();
+    if (model.ok(doc, host)) dialog.accept();
   });
   auto* layout = new QVBoxLayout(&dialog);
   layout->addLayout(form);

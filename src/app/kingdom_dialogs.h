@@ -3,7 +3,6 @@
 // for a vote, or the "Vote For King" dialog while a vote is under way) and "Reset Dead King's Abilities". Each
 // shows the engine's model and hands OK to it; Cancel changes nothing.
 
-#include <functional>
 
 #include "core/document.h"
 #include "core/host.h"
@@ -15,7 +14,6 @@ namespace vorda::app {
 
 bool runTreatyDialog(QWidget* parent, CVordaDoc& doc, TreatyOrder order);
 void runVoteCommand(QWidget* parent, CVordaDoc& doc, Host& host);
-bool runNewAbilitiesDialog(QWidget* parent, CVordaDoc& doc, Host& host,
-                           const std::function<void(CVordaDoc&)>& rebuildReport);
+bool runNewAbilitiesDialog(QWidget* parent, CVordaDoc& doc, Host& host);
 
 }  // namespace vorda::app

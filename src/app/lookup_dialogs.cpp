@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "app/latin1.h"
+#include "qtcanvas/latin1.h"
 #include "reports/text_map.h"
 
 namespace vorda::app {

@@ -22,7 +22,6 @@
 #include "app/vorda_frame.h"
 #include "app/vorda_view.h"
 #include "core/cformat.h"
-#include "map/map_orders.h"
 #include "orders/new_abilities_model.h"
 
 namespace vorda::app {
@@ -34,15 +33,22 @@ constexpr const char* kRecentSection = "Recent File List";
 
 // Commands that need an open document.
 constexpr CommandId kDocumentCommands[] = {
-    kCmdMerge,          kCmdBatchMerge,     kCmdMergeAux,        kCmdSaveAux,
-    kCmdClose,          kCmdTreatWithKings, kCmdBreakWithKings,  kCmdVote,
-    kCmdAnalysisWindow, kCmdSimulateBattle, kCmdSaveMoves,       kCmdPrint,
-    kCmdPrintPreview,   kCmdCopyTextMap,    kCmdLocateHero,      kCmdLocateProvince,
-    kCmdCheckActions,   kCmdResultsWindow,  kCmdNewWindow,       kCmdCascade,
-    kCmdTile,           kCmdArrangeIcons,   kCmdSpecialAbilities};
+    kCmdMerge,          kCmdBatchMerge,     kCmdMergeAux,         kCmdSaveAux,
+    kCmdClose,          kCmdTreatWithKings, kCmdBreakWithKings,   kCmdVote,
+    kCmdAnalysisWindow, kCmdSimulateBattle, kCmdSaveMoves,        kCmdPrint,
+    kCmdPrintPreview,   kCmdCopyTextMap,    kCmdLocateHero,       kCmdLocateProvince,
+    kCmdCheckActions,   kCmdResultsWindow,  kCmdNewWindow,        kCmdCascade,
+    kCmdTile,           kCmdArrangeIcons,   kCmdSpecialAbilities, kCmdCheckAndSaveMoves,
+    kCmdWhatChanged};
 
 QString menuText(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A window's title as a menu shows it: "*" stands where the title marks unsaved orders.
+QString shownTitle(const QWidget& window) {
+  QString title = window.windowTitle();
+  return title.replace(QStringLiteral("[*]"), window.isWindowModified() ? QStringLiteral("*") : QString());
 }
 
 // The menu text up to the tab; the shortcut comes from the action itself.
@@ -77,6 +83,7 @@ CMainFrame::~CMainFrame() {
   // The work area announces its windows' closing while it is destroyed; the commands are gone by then.
   area_->disconnect(this);
   disconnect(qApp, nullptr, this, nullptr);
+  for (const auto& session : app_.documents()) session->doc().removeObserver(this);
 }
 
 void CMainFrame::createActions() {
@@ -93,6 +100,8 @@ void CMainFrame::createActions() {
   action(kCmdSaveMoves)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   action(kCmdPrint)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   action(kCmdRepeatAction)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  action(kCmdUndo)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
+  action(kCmdRedo)->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   action(kCmdCopy)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
   action(kCmdHelpContents)->setShortcut(QKeySequence(Qt::Key_F1));
   // Shift+F1: the next click on a command tells what it does.
@@ -101,7 +110,7 @@ void CMainFrame::createActions() {
   connect(contextHelp, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
   addAction(contextHelp);
   for (CommandId id : {kCmdToolbar, kCmdStatusBar, kCmdPrintInColor, kCmdEmptyHexes, kCmdShowDiscoveries,
-                       kCmdShowTreasures, kCmdShowHeroes}) {
+                       kCmdShowTreasures, kCmdShowHeroes, kCmdCheckBeforeSaving}) {
     action(id)->setCheckable(true);
   }
   for (int i = 0; i < kRecentFileCount; ++i) {
@@ -162,8 +171,8 @@ void CMainFrame::buildMenus() {
   };
   QMenu* file = bar->addMenu(QStringLiteral("&File"));
   if (documents) {
-    add(file, {kCmdOpen, kCmdClose, kCmdSaveMoves, kCmdNone, kCmdMerge, kCmdBatchMerge, kCmdMergeAux, kCmdSaveAux,
-               kCmdNone, kCmdPrint, kCmdPrintPreview, kCmdPrintSetup, kCmdNone});
+    add(file, {kCmdOpen, kCmdClose, kCmdSaveMoves, kCmdCheckAndSaveMoves, kCmdNone, kCmdMerge, kCmdBatchMerge,
+               kCmdMergeAux, kCmdSaveAux, kCmdNone, kCmdPrint, kCmdPrintPreview, kCmdPrintSetup, kCmdNone});
   } else {
     add(file, {kCmdOpen, kCmdPrintSetup, kCmdNone});
   }
@@ -171,16 +180,18 @@ void CMainFrame::buildMenus() {
   file->addSeparator();
   file->addAction(action(kCmdExit));
   if (documents) {
-    add(bar->addMenu(QStringLiteral("&Edit")), {kCmdCopy, kCmdCopyTextMap, kCmdNone, kCmdRepeatAction});
+    add(bar->addMenu(QStringLiteral("&Edit")),
+        {kCmdUndo, kCmdRedo, kCmdNone, kCmdCopy, kCmdCopyTextMap, kCmdNone, kCmdRepeatAction});
     add(bar->addMenu(QStringLiteral("&Action")),
         {kCmdTreatWithKings, kCmdBreakWithKings, kCmdVote, kCmdSetNewAbilities, kCmdNone, kCmdLocateHero,
-         kCmdLocateProvince, kCmdNone, kCmdSimulateBattle, kCmdCheckActions});
+         kCmdLocateProvince, kCmdNone, kCmdSimulateBattle, kCmdCheckActions, kCmdWhatChanged});
     add(bar->addMenu(QStringLiteral("&View")),
         {kCmdToolbar, kCmdStatusBar, kCmdNone, kCmdVerticalSplit, kCmdHorizontalSplit, kCmdSetOrigin, kCmdNone,
          kCmdResultsWindow, kCmdAnalysisWindow});
     add(bar->addMenu(QStringLiteral("&Options")),
         {kCmdPrintoutScaling, kCmdPrintInColor, kCmdPrintArea, kCmdNone, kCmdEmptyHexes, kCmdShowDiscoveries,
-         kCmdShowTreasures, kCmdShowHeroes, kCmdNone, kCmdBorders, kCmdTags, kCmdNone, kCmdHeraldryDirectory});
+         kCmdShowTreasures, kCmdShowHeroes, kCmdNone, kCmdBorders, kCmdTags, kCmdNone, kCmdHeraldryDirectory, kCmdNone,
+         kCmdCheckBeforeSaving});
     QMenu* window = bar->addMenu(QStringLiteral("&Window"));
     add(window, {kCmdNewWindow, kCmdCascade, kCmdTile, kCmdArrangeIcons});
     connect(window, &QMenu::aboutToShow, this, [this, window] {
@@ -193,7 +204,7 @@ void CMainFrame::buildMenus() {
       const QList<QMdiSubWindow*> frames = area_->subWindowList();
       for (qsizetype i = 0; i < frames.size(); ++i) {
         QMdiSubWindow* frame = frames[i];
-        QAction* item = window->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(frame->windowTitle()));
+        QAction* item = window->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shownTitle(*frame)));
         item->setCheckable(true);
         item->setChecked(frame == area_->currentSubWindow());
         connect(item, &QAction::triggered, area_, [this, frame] { area_->setActiveSubWindow(frame); });
@@ -209,8 +220,11 @@ void CMainFrame::buildMenus() {
 void CMainFrame::updateCommands() {
   buildMenus();
   CVordaFrame* frame = activeFrame();
-  // The title names the active document, as "Vorda - XK7T12.K3".
-  setWindowTitle(frame ? QStringLiteral("Vorda - ") + frame->session().title() : QStringLiteral("Vorda"));
+  // The title names the active document, as "Vorda - XK7T12.K3", with a "*" while its orders are not saved.
+  setWindowTitle(frame ? QStringLiteral("Vorda - ") + frame->session().title() + QStringLiteral("[*]")
+                       : QStringLiteral("Vorda"));
+  setWindowModified(frame && frame->session().doc().modified);
+  updateUndoCommands(frame ? &frame->session() : nullptr);
   for (CommandId id : kDocumentCommands) action(id)->setEnabled(frame != nullptr);
   action(kCmdCopy)->setEnabled(frame && frame->activeTextView());
   action(kCmdSetNewAbilities)->setEnabled(frame && canSetNewAbilities(frame->session().doc()));
@@ -219,20 +233,38 @@ void CMainFrame::updateCommands() {
   action(kCmdHorizontalSplit)->setEnabled(standard);
   action(kCmdSetOrigin)->setEnabled(standard && frame->mapView()->canSetOrigin());
   action(kCmdPrintArea)->setEnabled(standard);
-  const CharacterOrders* acting = standard ? frame->mapView()->actingOrders() : nullptr;
-  action(kCmdRepeatAction)->setEnabled(acting && canRepeatAction(*acting));
+  action(kCmdRepeatAction)->setEnabled(canRepeatActingOrder());
   const Settings& s = app_.settings();
-  action(kCmdPrintInColor)->setChecked(s.inColor != 0);
-  action(kCmdEmptyHexes)->setChecked(s.showEmptyHexes != 0);
-  action(kCmdShowDiscoveries)->setChecked(s.showDiscoveries != 0);
-  action(kCmdShowTreasures)->setChecked(s.showTreasures != 0);
-  action(kCmdShowHeroes)->setChecked(s.showHeroes != 0);
+  action(kCmdPrintInColor)->setChecked(s.map.inColor);
+  action(kCmdEmptyHexes)->setChecked(s.map.showEmptyHexes);
+  action(kCmdShowDiscoveries)->setChecked(s.report.showDiscoveries);
+  action(kCmdShowTreasures)->setChecked(s.report.showTreasures);
+  action(kCmdShowHeroes)->setChecked(s.report.showHeroes);
+  action(kCmdCheckBeforeSaving)->setChecked(s.checkBeforeSaving);
   action(kCmdStatusBar)->setChecked(statusBar()->isVisible() || !isVisible());
 }
+
+// "Undo Move order for Aldric, phase 1": the step's name, whose "&" must not become a mnemonic.
+void CMainFrame::updateUndoCommands(DocumentSession* session) {
+  const EditHistory* history = session ? &session->doc().history : nullptr;
+  auto show = [this](CommandId id, QString text, std::string_view label) {
+    if (!label.empty()) {
+      QString name = QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
+      text += QLatin1Char(' ') + name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    }
+    action(id)->setText(text);
+    action(id)->setEnabled(!label.empty());
+  };
+  show(kCmdUndo, QStringLiteral("&Undo"), history ? history->undoLabel() : std::string_view());
+  show(kCmdRedo, QStringLiteral("&Redo"), history ? history->redoLabel() : std::string_view());
+}
+
+void CMainFrame::onUpdate(int) { updateCommands(); }
 
 CVordaFrame* CMainFrame::activeFrame() const { return qobject_cast<CVordaFrame*>(area_->currentSubWindow()); }
 
 CVordaFrame* CMainFrame::openWindow(DocumentSession& session, FrameKind kind) {
+  session.doc().addObserver(this);
   auto* frame = new CVordaFrame(session, kind);
   frame->setWindowIcon(windowIcon());
   area_->addSubWindow(frame);
@@ -247,6 +279,7 @@ CVordaFrame* CMainFrame::openWindow(DocumentSession& session, FrameKind kind) {
   connect(
       frame, &QObject::destroyed, this, [this] { updateCommands(); }, Qt::QueuedConnection);
   if (CVordaView* map = frame->mapView()) connect(map, &CVordaView::actingChanged, this, [this] { updateCommands(); });
+  connect(frame, &CVordaFrame::documentChanged, this, [this] { updateCommands(); });
   updateCommands();
   return frame;
 }

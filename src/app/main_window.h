@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/command_table.h"
+#include "core/document.h"
 #include "files/merge_turn_file.h"
 
 class QAction;
@@ -21,11 +22,13 @@ namespace vorda::app {
 
 class CVordaApp;
 class CVordaFrame;
+class CVordaView;
 enum class FrameKind;
 class DocumentSession;
 class QtHost;
 
-class CMainFrame : public QMainWindow {
+// The main window hears every change of an open document, so that Undo, Redo and the title follow it.
+class CMainFrame : public QMainWindow, private DocumentObserver {
   Q_OBJECT
  public:
   explicit CMainFrame(CVordaApp& app, QWidget* parent = nullptr);
@@ -56,6 +59,8 @@ class CMainFrame : public QMainWindow {
   void createStatusBar();
   void buildMenus();
   void updateCommands();
+  void updateUndoCommands(DocumentSession* session);
+  void onUpdate(int hint) override;
   void addRecentFile(const QString& path);
   void loadRecentFiles();
   void updateRecentActions();
@@ -64,9 +69,11 @@ class CMainFrame : public QMainWindow {
   // The open-file dialog for turn files; an empty path when the player cancels.
   QString askTurnFile(const QString& title);
   void mergeFile();
-  RebuildReports rebuildReports();
   void printActive(bool preview);
   void copyActive();
+  // Repeat Action on the acting character of every map view of the active document.
+  QList<CVordaView*> mapViewsOf(DocumentSession& session) const;
+  bool canRepeatActingOrder() const;
   void repeatActingOrder();
   // Close: the document and every window on it, after asking to save changed orders.
   void closeDocument(DocumentSession& session);

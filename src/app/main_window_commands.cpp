@@ -16,13 +16,14 @@
 #include "app/document_session.h"
 #include "app/help_window.h"
 #include "app/kingdom_dialogs.h"
-#include "app/latin1.h"
 #include "app/lookup_dialogs.h"
 #include "app/main_window.h"
 #include "app/map_dialogs.h"
 #include "app/qt_host.h"
+#include "app/send_check_window.h"
 #include "app/settings_dialogs.h"
 #include "app/text_view.h"
+#include "app/turn_changes_window.h"
 #include "app/turn_opening.h"
 #include "app/vorda_app.h"
 #include "app/vorda_frame.h"
@@ -33,7 +34,8 @@
 #include "files/intelligence_analysis.h"
 #include "map/map_orders.h"
 #include "orders/new_abilities_model.h"
-#include "reports/character_report.h"
+#include "orders/undo_redo.h"
+#include "qtcanvas/latin1.h"
 #include "reports/lookup_hero.h"
 #include "reports/lookup_province.h"
 #include "reports/order_check_command.h"
@@ -42,15 +44,11 @@
 
 namespace vorda::app {
 
-RebuildReports CMainFrame::rebuildReports() {
-  return [this](CVordaDoc& doc) { rebuildDocumentTexts(doc, app_); };
-}
-
 void CMainFrame::mergeFile() {
   CVordaFrame* frame = activeFrame();
   if (!frame) return;
   const QString path = askTurnFile(QStringLiteral("Merge File"));
-  if (!path.isEmpty()) mergeTurnFile(frame->session().doc(), path.toStdString(), *host_, rebuildReports());
+  if (!path.isEmpty()) mergeTurnFile(frame->session().doc(), toFileSystem(path), *host_);
 }
 
 void CMainFrame::runCommand(CommandId id) {
@@ -64,16 +62,26 @@ void CMainFrame::runCommand(CommandId id) {
       if (session) closeDocument(*session);
       break;
     case kCmdSaveMoves:
-      if (session) session->saveMoves();
+      if (session && app_.settings().checkBeforeSaving) {
+        runSendCheck(*session, this);
+      } else if (session) {
+        session->saveMoves();
+      }
+      break;
+    case kCmdCheckAndSaveMoves:
+      if (session) runSendCheck(*session, this);
+      break;
+    case kCmdWhatChanged:
+      if (session) runWhatChanged(app_, *session, this);
       break;
     case kCmdMerge:
       mergeFile();
       break;
     case kCmdBatchMerge:
-      if (session) batchMerge(session->doc(), session->doc().pathName, *host_, rebuildReports());
+      if (session) batchMerge(session->doc(), session->doc().pathName, *host_);
       break;
     case kCmdMergeAux:
-      if (session) mergeAuxInfo(session->doc(), *host_);
+      if (session) session->mergeAuxInfo();
       break;
     case kCmdSaveAux:
       if (session) saveAuxInfo(session->doc(), *host_);
@@ -89,8 +97,7 @@ void CMainFrame::runCommand(CommandId id) {
       break;
     case kCmdSetNewAbilities:
       if (session) {
-        runNewAbilitiesDialog(this, session->doc(), *host_,
-                              [this](CVordaDoc& doc) { buildCharacterReport(doc, app_.reportFlags()); });
+        runNewAbilitiesDialog(this, session->doc(), *host_);
       }
       break;
     case kCmdPrint:
@@ -106,6 +113,12 @@ void CMainFrame::runCommand(CommandId id) {
     }
     case kCmdExit:
       close();
+      break;
+    case kCmdUndo:
+      if (session) undoChange(session->doc());
+      break;
+    case kCmdRedo:
+      if (session) redoChange(session->doc());
       break;
     case kCmdCopy:
       copyActive();
@@ -147,7 +160,7 @@ void CMainFrame::runCommand(CommandId id) {
       if (session) {
         OpenDocuments open;
         for (const auto& document : app_.documents()) open.push_back(&document->doc());
-        analyseAllKingdoms(session->doc(), open, *host_);
+        session->setAnalysisLines(analyseAllKingdoms(session->doc(), open, *host_));
         openWindow(*session, FrameKind::Analysis);
       }
       break;
@@ -177,6 +190,7 @@ void CMainFrame::runCommand(CommandId id) {
     case kCmdShowDiscoveries:
     case kCmdShowTreasures:
     case kCmdShowHeroes:
+    case kCmdCheckBeforeSaving:
       toggleOption(id);
       break;
     case kCmdBorders:
@@ -224,11 +238,14 @@ void CMainFrame::toggleOption(CommandId id) {
     case kCmdShowHeroes:
       toggle = SettingsToggle::Heroes;
       break;
+    case kCmdCheckBeforeSaving:
+      toggle = SettingsToggle::CheckBeforeSaving;
+      break;
     default:
       break;
   }
   toggleSetting(app_.settings(), app_.store(), toggle);
-  if (toggle != SettingsToggle::InColor) app_.refreshAllDocuments();
+  if (toggle != SettingsToggle::InColor && toggle != SettingsToggle::CheckBeforeSaving) app_.refreshAllDocuments();
 }
 
 void CMainFrame::printActive(bool preview) {
@@ -270,11 +287,34 @@ void CMainFrame::closeDocument(DocumentSession& session) {
   }
 }
 
+QList<CVordaView*> CMainFrame::mapViewsOf(DocumentSession& session) const {
+  QList<CVordaView*> views;
+  for (QMdiSubWindow* window : area_->subWindowList()) {
+    auto* frame = qobject_cast<CVordaFrame*>(window);
+    if (frame && &frame->session() == &session && frame->mapView()) views.append(frame->mapView());
+  }
+  return views;
+}
+
+// Every map view of the document with an acting character repeats his order; the last of them decides the enabling.
+bool CMainFrame::canRepeatActingOrder() const {
+  CVordaFrame* frame = activeFrame();
+  if (!frame) return false;
+  bool enabled = false;
+  for (CVordaView* map : mapViewsOf(frame->session())) {
+    if (const CharacterOrders* record = map->actingOrders()) enabled = canRepeatAction(*record);
+  }
+  return enabled;
+}
+
 void CMainFrame::repeatActingOrder() {
   CVordaFrame* frame = activeFrame();
-  CVordaView* map = frame ? frame->mapView() : nullptr;
-  CharacterOrders* record = map ? map->actingOrders() : nullptr;
-  if (record && canRepeatAction(*record)) repeatAction(frame->session().doc(), map->actingCharacter(), *record, *host_);
+  if (!frame) return;
+  for (CVordaView* map : mapViewsOf(frame->session())) {
+    if (CharacterOrders* record = map->actingOrders()) {
+      repeatAction(frame->session().doc(), map->actingCharacter(), *record, *host_);
+    }
+  }
 }
 
 void CMainFrame::locateHero() {

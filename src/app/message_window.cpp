@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "app/latin1.h"
+#include "qtcanvas/latin1.h"
 
 namespace vorda::app {
 

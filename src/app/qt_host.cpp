@@ -5,8 +5,8 @@
 #include <QMessageBox>
 #include <QStatusBar>
 
-#include "app/latin1.h"
 #include "app/message_window.h"
+#include "qtcanvas/latin1.h"
 
 namespace vorda::app {
 
@@ -61,7 +61,7 @@ QtHost::QtHost(QWidget* window, QStatusBar* statusBar) : window_(window), status
 
 MessageAnswer QtHost::messageBox(std::string_view text, std::string_view caption, MessageIcon icon,
                                  MessageButtons buttons) {
-  QMessageBox box(boxIcon(icon), fromLatin1(caption), displayText(text), boxButtons(buttons), window_);
+  QMessageBox box(boxIcon(icon), fromFileSystem(caption), displayText(text), boxButtons(buttons), window_);
   // Closing the box with Escape or its title bar answers as its last button would.
   if (buttons == MessageButtons::YesNo) box.setEscapeButton(QMessageBox::No);
   return answerOf(box.exec());

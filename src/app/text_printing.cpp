@@ -5,8 +5,8 @@
 #include <QPrinter>
 #include <algorithm>
 
-#include "app/latin1.h"
 #include "app/text_view.h"
+#include "qtcanvas/latin1.h"
 
 namespace vorda::app {
 

@@ -10,10 +10,10 @@
 
 #include "app/banner_image.h"
 #include "app/document_session.h"
-#include "app/latin1.h"
 #include "app/text_printing.h"
 #include "app/text_reference.h"
 #include "app/vorda_app.h"
+#include "qtcanvas/latin1.h"
 #include "reports/banner_placement.h"
 
 namespace vorda::app {
@@ -56,7 +56,7 @@ CVordaTextView::~CVordaTextView() { session_.doc().removeObserver(this); }
 
 CVordaDoc& CVordaTextView::doc() { return session_.doc(); }
 
-const std::vector<std::string>& CVordaTextView::documentLines() { return doc().reportLines; }
+const std::vector<std::string>& CVordaTextView::documentLines() { return session_.reportLines(); }
 
 bool CVordaTextView::acceptsHint(int hint) const { return hint == 0 || (hint & 4) != 0; }
 
@@ -207,7 +207,7 @@ void CVordaTextView::copyText() {
 
 void CVordaTextView::printTo(QPrinter& printer) {
   if (!lines_) return;
-  printFontHeight_ = static_cast<int16_t>(printFontHeight(screenFontHeight_, session_.app().settings().textScale));
+  printFontHeight_ = static_cast<int16_t>(printFontHeight(screenFontHeight_, session_.app().settings().map.textScale));
   std::vector<std::string> shown;
   shown.reserve(lines_->size());
   for (const std::string& line : *lines_) shown.push_back(shownText(line));

@@ -2,7 +2,7 @@
 // CVordaTextView: a scrollable, printable window that draws one of the document's line lists in a fixed-pitch font,
 // finds the character or province a clicked line refers to on the map, and copies its whole text. This class shows
 // the character report; CActionView, CTurnView and CAnalysisView show the other lists. The view keeps only its
-// display state; the lines belong to the document.
+// display state; the lines belong to the document's session.
 
 #include <QAbstractScrollArea>
 #include <QFont>
@@ -47,6 +47,7 @@ class CVordaTextView : public QAbstractScrollArea, public DocumentObserver, publ
 
   DocumentSession& session() { return session_; }
   CVordaDoc& doc();
+  const QFont& textFont() const { return font_; }
   // The text a line is drawn with: a motto line shows the kingdom's motto.
   std::string shownText(const std::string& line);
 

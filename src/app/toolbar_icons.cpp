@@ -104,6 +104,23 @@ void drawBallot(QPainter& p) {
   p.drawLine(QPointF(7, 12), QPointF(17, 12));
 }
 
+// A bent arrow pointing left (Undo) or, mirrored, right (Redo).
+void drawTurnArrow(QPainter& p, bool right) {
+  if (right) {
+    p.translate(kSide, 0);
+    p.scale(-1, 1);
+  }
+  QPainterPath bend;
+  bend.moveTo(7, 10);
+  bend.cubicTo(15, 4, 23, 10, 19, 20);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(30, 80, 170), 2.5, Qt::SolidLine, Qt::RoundCap));
+  p.drawPath(bend);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(30, 80, 170));
+  p.drawPolygon(QPolygonF({{2, 11}, {10, 5}, {10, 16}}));
+}
+
 void drawQuestion(QPainter& p) {
   p.setBrush(QColor(40, 90, 200));
   p.drawEllipse(QPointF(12, 12), 10, 10);
@@ -129,6 +146,10 @@ QIcon toolBarIcon(CommandId command) {
       break;
     case kCmdSaveMoves:
       drawDisk(p);
+      break;
+    case kCmdUndo:
+    case kCmdRedo:
+      drawTurnArrow(p, command == kCmdRedo);
       break;
     case kCmdPrint:
       drawPrinter(p);

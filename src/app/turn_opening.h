@@ -1,5 +1,5 @@
 #pragma once
-// Opening a turn file for the desktop program, and rebuilding the texts that depend on the display settings.
+// Opening a turn file for the desktop program.
 
 #include <QString>
 #include <memory>
@@ -11,11 +11,8 @@ namespace vorda::app {
 
 class CVordaApp;
 
-// The document of the turn file at path, with its results text, orders, heraldry and reports; null (after the
-// messages) when the file cannot be opened.
+// The document of the turn file at path, with its results text, orders and heraldry; null (after the messages) when
+// the file cannot be opened.
 std::unique_ptr<CVordaDoc> openTurn(const QString& path, CVordaApp& app, Host& host);
-
-// Rebuilds the character report and the orders summary with the current settings; the caller updates the views.
-void rebuildDocumentTexts(CVordaDoc& doc, CVordaApp& app);
 
 }  // namespace vorda::app

@@ -13,10 +13,6 @@ CVordaApp::CVordaApp(SettingsStore& store, std::string defaultHeraldryDirectory)
 
 CVordaApp::~CVordaApp() = default;
 
-ReportFlags CVordaApp::reportFlags() const {
-  return ReportFlags{settings_.showDiscoveries != 0, settings_.showTreasures != 0, settings_.showHeroes != 0};
-}
-
 DocumentSession* CVordaApp::openDocument(const QString& path, Host& host) {
   std::unique_ptr<CVordaDoc> doc = openTurn(path, *this, host);
   if (!doc) return nullptr;
@@ -33,10 +29,8 @@ void CVordaApp::closeDocumentLater(DocumentSession* session) {
 }
 
 void CVordaApp::refreshAllDocuments() {
-  for (const auto& session : documents_) {
-    rebuildDocumentTexts(session->doc(), *this);
-    session->doc().updateAllViews(kHintTurn);
-  }
+  // Hint 7 rebuilds each document's texts with the changed flags before its views redraw.
+  for (const auto& session : documents_) session->doc().updateAllViews(kHintTurn);
 }
 
 }  // namespace vorda::app

@@ -30,7 +30,6 @@ class CVordaApp {
 
   Settings& settings() { return settings_; }
   SettingsStore& store() { return store_; }
-  ReportFlags reportFlags() const;
 
   // Opens a turn file into a new document; null (after the messages) when it cannot be opened.
   DocumentSession* openDocument(const QString& path, Host& host);

@@ -30,7 +30,9 @@ CVordaFrame::CVordaFrame(DocumentSession& session, FrameKind kind, QWidget* pare
   const int number = session_.addWindow();
   QString title = session_.title();
   if (number > 1) title += QStringLiteral(":%1").arg(number);
-  setWindowTitle(title);
+  setWindowTitle(title + QStringLiteral("[*]"));
+  setWindowModified(session_.doc().modified);
+  session_.doc().addObserver(this);
   if (kind_ == FrameKind::Standard) {
     buildStandardPanes();
   } else {
@@ -47,10 +49,16 @@ CVordaFrame::CVordaFrame(DocumentSession& session, FrameKind kind, QWidget* pare
 }
 
 CVordaFrame::~CVordaFrame() {
+  session_.doc().removeObserver(this);
   session_.removeWindow();
   if (session_.windowCount() > 0) return;
   // The panes are destroyed after this body and still speak to the document, so it goes once they are gone.
   session_.app().closeDocumentLater(&session_);
+}
+
+void CVordaFrame::onUpdate(int) {
+  setWindowModified(session_.doc().modified);
+  emit documentChanged();
 }
 
 void CVordaFrame::buildStandardPanes() {

@@ -1,12 +1,15 @@
 #pragma once
 // CVordaFrame: a document window. The standard window holds the map on the left and, split on the right, the
 // orders summary above the character report; Tab and F6 move between the three panes. A results or analysis
-// window holds its one text view. The frame belongs to the main window's work area; it keeps a reference to the
+// window holds its one text view. Its title carries the modified mark ("[*]") while the document's orders are
+// unsaved. The frame belongs to the main window's work area; it keeps a reference to the
 // document's session and counts itself in and out of it.
 
 #include <QList>
 #include <QMdiSubWindow>
 #include <QPointer>
+
+#include "core/document.h"
 
 class QSplitter;
 
@@ -20,11 +23,13 @@ class PrintableView;
 
 enum class FrameKind { Standard, Results, Analysis };
 
-class CVordaFrame : public QMdiSubWindow {
+class CVordaFrame : public QMdiSubWindow, public DocumentObserver {
   Q_OBJECT
  public:
   CVordaFrame(DocumentSession& session, FrameKind kind, QWidget* parent = nullptr);
   ~CVordaFrame() override;
+
+  void onUpdate(int hint) override;
 
   DocumentSession& session() { return session_; }
   FrameKind kind() const { return kind_; }
@@ -48,6 +53,10 @@ class CVordaFrame : public QMdiSubWindow {
   // Adjust Vertical or Horizontal Split: the arrow keys move the split bar until Enter keeps or Escape undoes it.
   void trackSplit(bool vertical);
   bool isTrackingSplit() const { return tracking_ != nullptr; }
+
+ signals:
+  // The document's modified flag may have changed.
+  void documentChanged();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,19 +10,23 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "app/latin1.h"
-#include "app/map_settings.h"
-#include "app/qpainter_canvas.h"
+#include "app/map_cursors.h"
+#include "app/map_popup_menus.h"
+#include "app/order_entry_dialog.h"
 #include "app/vorda_app.h"
+#include "core/settings.h"
 #include "map/hex_geometry.h"
-#include "map/map_display_options.h"
 #include "map/map_drawing.h"
 #include "map/map_extent.h"
 #include "map/map_interaction.h"
+#include "map/map_orders.h"
 #include "map/map_printing.h"
 #include "map/map_route.h"
 #include "map/map_update.h"
 #include "map/map_view.h"
+#include "map/status_line.h"
+#include "qtcanvas/latin1.h"
+#include "qtcanvas/qpainter_canvas.h"
 #include "reports/province_description.h"
 
 namespace vorda::app {
@@ -53,25 +58,59 @@ MapKey mapKey(int key) {
 
 }  // namespace
 
-// What the map's mouse and key logic asks of this window. The drag gesture's pop-up menus are not offered here, so
-// only highlighting, the status line and scrolling reach it.
+// What the map's mouse and key logic asks of this window: the mouse capture, the drag cursors, the pop-up menus
+// and the orders a drop gives at once, the highlight, the status line and scrolling.
 class CVordaView::Window final : public MapWindow {
  public:
   explicit Window(CVordaView& view) : view_(view) {}
   void captureMouse() override { view_.viewport()->grabMouse(); }
   void releaseMouse() override { view_.viewport()->releaseMouse(); }
   int cursor() override { return cursor_; }
-  void setCursor(int cursor) override { cursor_ = cursor; }
-  void openPopup(MapPopup, Point) override {}
-  void giveMoveOrder() override {}
-  void giveRaceLineOrder() override {}
+  void setCursor(int cursor) override {
+    cursor_ = cursor;
+    if (cursor == kNormalCursor)
+      view_.viewport()->unsetCursor();
+    else
+      view_.viewport()->setCursor(cursors_.cursor(cursor));
+  }
+  void openPopup(MapPopup popup, Point screenTopLeft) override { view_.openPopup(popup, screenTopLeft); }
+  void giveMoveOrder() override { view_.giveMoveOrder(); }
+  void giveRaceLineOrder() override { view_.giveRaceLineOrder(); }
   void actingCharacterChanged() override { view_.highlightActingCharacter(); }
   void showStatus(std::string_view text) override { view_.session_.host().setStatusText(text); }
   void scroll(MapScroll how) override { view_.scrollMap(how); }
 
+  // The view's own cursor, shown whenever no drag is in progress.
+  static constexpr int kNormalCursor = 0;
+
  private:
   CVordaView& view_;
-  int cursor_ = 0;
+  MapCursors cursors_;
+  int cursor_ = kNormalCursor;
+};
+
+// The order entry dialog as the map's orders open it; when it closes, the route and the status line show what
+// the player entered.
+class CVordaView::Dialogs final : public MapOrderDialogs {
+ public:
+  explicit Dialogs(CVordaView& view) : view_(view) {}
+  void openOrderDialog(int character, CharacterOrders& record, const OrderPreset& preset) override {
+    enter(character, record, preset.phase, OrderEntryPreset{preset.action, preset.target, preset.detail});
+  }
+  void openPhaseDialog(int character, CharacterOrders& record, int phase) override {
+    enter(character, record, phase, std::nullopt);
+  }
+  void openSpecialPlanDialog(int character, CharacterOrders& record) override {
+    enter(character, record, kSpecialPlanPhase, std::nullopt);
+  }
+
+ private:
+  void enter(int character, CharacterOrders& record, int phase, std::optional<OrderEntryPreset> preset) {
+    enterOrders(view_.session_, &view_, character, record, phase, preset);
+    view_.highlightActingCharacter();
+  }
+
+  CVordaView& view_;
 };
 
 CVordaView::CVordaView(DocumentSession& session, QWidget* parent)
@@ -82,6 +121,7 @@ CVordaView::CVordaView(DocumentSession& session, QWidget* parent)
       measurePainter_(std::make_unique<QPainter>(measureImage_.get())),
       measure_(std::make_unique<QPainterCanvas>(*measurePainter_, false, QRegion())),
       window_(std::make_unique<Window>(*this)),
+      dialogs_(std::make_unique<Dialogs>(*this)),
       interaction_(std::make_unique<MapInteraction>(session.doc(), *view_, *measure_, *window_)) {
   viewport()->setBackgroundRole(QPalette::Base);
   viewport()->setAutoFillBackground(true);
@@ -101,7 +141,11 @@ void CVordaView::initialUpdate() { onUpdate(kHintAll); }
 void CVordaView::onUpdate(int hint) {
   const MapUpdateWork work = mapUpdateWork(hint);
   if (work.extent) updateExtent();
-  if (work.route) highlightActingCharacter();
+  if (work.route) {
+    highlightActingCharacter();
+  } else {
+    emit actingChanged();  // orders entered in a dialog change what may be repeated
+  }
   viewport()->update();
 }
 
@@ -138,7 +182,7 @@ void CVordaView::paintEvent(QPaintEvent* event) {
   const QPoint scroll = scrollPosition();
   painter.translate(-scroll);
   QPainterCanvas canvas(painter, false, event->region().translated(scroll));
-  drawMap(canvas, session_.doc(), *view_, mapDisplayOptions(session_.app().settings()), Point{scroll.x(), scroll.y()});
+  drawMap(canvas, session_.doc(), *view_, session_.app().settings().map, Point{scroll.x(), scroll.y()});
 }
 
 MapMouse CVordaView::mapMouse(const QMouseEvent* event) const {
@@ -150,17 +194,29 @@ MapMouse CVordaView::mapMouse(const QMouseEvent* event) const {
 }
 
 void CVordaView::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && !(event->modifiers() & Qt::ShiftModifier)) {
-    interaction_->leftButtonDown(mapMouse(event));
+  if (interaction_->state().dragging) return;
+  const MapMouse mouse = mapMouse(event);
+  if (event->button() == Qt::LeftButton) interaction_->leftButtonDown(mouse);
+  if (event->button() == Qt::RightButton) interaction_->rightButtonDown(mouse);
+  if (interaction_->state().dragging) dragButton_ = event->button();
+}
+
+// The drag ends when the button that began it comes up, even if Shift was let go on the way, so that a Shift+left
+// drag never stays captured.
+void CVordaView::mouseReleaseEvent(QMouseEvent* event) {
+  const MapMouse mouse = mapMouse(event);
+  if (interaction_->state().dragging) {
+    if (event->button() == dragButton_) interaction_->rightButtonUp(mouse);
+    return;
   }
+  if (event->button() == Qt::LeftButton) interaction_->leftButtonUp(mouse);
 }
 
 void CVordaView::mouseMoveEvent(QMouseEvent* event) { interaction_->mouseMove(mapMouse(event)); }
 
 void CVordaView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  const MapMouse mouse = mapMouse(event);
-  if (const auto hit = hitTest(*measure_, session_.doc(), *view_, mouse.point)) {
+  if (const auto hit = hitAt(event->position().toPoint())) {
     describeProvince(session_.doc(), hit->col, hit->row, session_.host());
   } else {
     session_.host().beep();
@@ -219,10 +275,31 @@ void CVordaView::scrollMap(MapScroll how) {
 
 void CVordaView::highlightActingCharacter() {
   const MapInteractionState& state = interaction_->state();
-  computeRoute(session_.doc(), *view_, state.actingCharacter, state.actingOrders);
+  CVordaDoc& doc = session_.doc();
+  computeRoute(doc, *view_, state.actingCharacter, state.actingOrders);
+  if (state.actingOrders) {
+    const std::string text = characterStatusText(doc, state.actingCharacter, *state.actingOrders);
+    if (!text.empty()) session_.host().setStatusText(text);
+  }
   viewport()->update();
   emit actingChanged();
 }
+
+MapOrderTarget CVordaView::dropTarget() const {
+  const MapInteractionState& s = interaction_->state();
+  return {s.actingCharacter, s.actingOrders, s.actingStep, s.targetCol, s.targetRow, s.targetNumber};
+}
+
+void CVordaView::openPopup(MapPopup popup, Point screenTopLeft) {
+  QMenu menu(this);
+  fillMapPopup(menu, popup);
+  const int command = mapPopupCommand(menu.exec(QPoint(screenTopLeft.x, screenTopLeft.y)));
+  if (command != 0) runMapCommand(session_.doc(), dropTarget(), command, *dialogs_, session_.host());
+}
+
+void CVordaView::giveMoveOrder() { runMapCommand(session_.doc(), dropTarget(), kCmdMove, *dialogs_, session_.host()); }
+
+void CVordaView::giveRaceLineOrder() { runRaceLineDrop(session_.doc(), dropTarget(), *dialogs_, session_.host()); }
 
 void CVordaView::showProvince(int col, int row, int character, CharacterOrders* orders) {
   CVordaDoc& doc = session_.doc();
@@ -253,6 +330,13 @@ bool CVordaView::setOriginColumn(int column) {
 
 int CVordaView::lastColumn() const { return mapColumns(session_.doc()); }
 
+std::optional<MapHit> CVordaView::hitAt(QPoint at) const {
+  const QPoint map = at + scrollPosition();
+  return hitTest(*measure_, session_.doc(), *view_, Point{map.x(), map.y()});
+}
+
+int CVordaView::shownCursor() const { return window_->cursor(); }
+
 int CVordaView::actingCharacter() const { return interaction_->state().actingCharacter; }
 
 CharacterOrders* CVordaView::actingOrders() const { return interaction_->state().actingOrders; }
@@ -260,7 +344,7 @@ CharacterOrders* CVordaView::actingOrders() const { return interaction_->state()
 void CVordaView::printTo(QPrinter& printer) {
   QPainter painter;
   if (!painter.begin(&printer)) return;
-  MapDisplayOptions options = mapDisplayOptions(session_.app().settings());
+  MapDisplayOptions options = session_.app().settings().map;
   const QRect area = painter.viewport();
   const PageSize page{area.width(), area.height()};
   const CVordaDoc& doc = session_.doc();

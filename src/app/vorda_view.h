@@ -2,8 +2,9 @@
 // CVordaView: the map view in the left pane of a document window. It scrolls over the known part of the map and
 // draws it through the engine onto the screen or the printer; it brings provinces into view for the look-ups and
 // text views, highlights the leader the player clicks, describes the leader under the pointer in the status line
-// and the province under a double click in the message window. The drawing and interaction state is its own; the
-// document belongs to the session.
+// and the province under a double click in the message window. Dragging a leader with the right button (or Shift
+// and the left) gives him an order: at once, or from a pop-up menu, or through the order entry dialog. The drawing and
+// interaction state is its own; the document belongs to the session.
 
 #include <QAbstractScrollArea>
 #include <array>
@@ -12,6 +13,7 @@
 #include "app/document_session.h"
 #include "app/printable_view.h"
 #include "core/document.h"
+#include "map/hit_test.h"
 
 class QImage;
 class QPainter;
@@ -20,6 +22,9 @@ namespace vorda {
 struct MapView;
 class MapInteraction;
 struct MapMouse;
+struct MapOrderTarget;
+struct Point;
+enum class MapPopup;
 enum class MapScroll;
 }  // namespace vorda
 
@@ -54,9 +59,14 @@ class CVordaView : public QAbstractScrollArea, public DocumentObserver, public P
   // The acting character's order record, or null; it belongs to the document.
   CharacterOrders* actingOrders() const;
   QPoint scrollPosition() const;
+  // What lies under a point of the viewport.
+  std::optional<MapHit> hitAt(QPoint at) const;
+  // The drag cursor shown now (a number of MapCursor), or 0 for the view's own.
+  int shownCursor() const;
 
  signals:
-  // The acting character or his record changed: commands that act on him may change their enabling.
+  // The acting character, his record or the document's orders changed: commands that act on him may change their
+  // enabling.
   void actingChanged();
 
  protected:
@@ -64,18 +74,25 @@ class CVordaView : public QAbstractScrollArea, public DocumentObserver, public P
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
 
  private:
   class Window;
+  class Dialogs;
 
   void updateExtent();
   void updateScrollRanges();
   void highlightActingCharacter();
   void scrollMap(MapScroll how);
   MapMouse mapMouse(const QMouseEvent* event) const;
+  // What the last drop chose, for the pop-up commands and the orders given at once.
+  MapOrderTarget dropTarget() const;
+  void openPopup(MapPopup popup, Point screenTopLeft);
+  void giveMoveOrder();
+  void giveRaceLineOrder();
 
   DocumentSession& session_;
   std::unique_ptr<MapView> view_;
@@ -84,7 +101,9 @@ class CVordaView : public QAbstractScrollArea, public DocumentObserver, public P
   std::unique_ptr<QPainter> measurePainter_;
   std::unique_ptr<QPainterCanvas> measure_;
   std::unique_ptr<Window> window_;
+  std::unique_ptr<Dialogs> dialogs_;
   std::unique_ptr<MapInteraction> interaction_;
+  Qt::MouseButton dragButton_ = Qt::NoButton;
 };
 
 }  // namespace vorda::app

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
-#include <system_error>
 
 #include "battle/battle_tables.h"
+#include "core/file_reading.h"
+#include "core/safe_save.h"
 
 namespace vorda {
 
@@ -19,7 +18,7 @@ constexpr std::string_view kEndMarker = "OSIR";
 constexpr int kMaxSpellLevel = 9;
 constexpr uint8_t kLongTextMark = 255;
 // No battle file reaches this size: two texts of at most 65535 characters and two full lists.
-constexpr std::streamsize kMaxFileSize = 1 << 18;
+constexpr size_t kMaxFileSize = size_t{1} << 18;
 
 void putWord(std::string& out, int v) {
   const auto u = static_cast<uint16_t>(v);
@@ -142,14 +141,6 @@ bool readBody(ByteReader& in, CBattleSetup& setup, BattleArmyList& attackers, Ba
   return readList(in, attackers) && readList(in, defenders);
 }
 
-bool writeFile(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return !out.fail();
-}
-
 }  // namespace
 
 std::string battleFileBytes(const CBattleSetup& setup, const BattleArmyList& attackers, const BattleArmyList& defenders,
@@ -170,16 +161,10 @@ std::string battleFileBytes(const CBattleSetup& setup, const BattleArmyList& att
 
 bool saveBattleFile(const std::string& path, const CBattleSetup& setup, const BattleArmyList& attackers,
                     const BattleArmyList& defenders, int16_t gameNumber, Host& host) {
-  const std::filesystem::path target(path);
-  std::filesystem::path temporary = target;
-  temporary += ".tmp";
-  std::error_code error;
-  if (writeFile(temporary, battleFileBytes(setup, attackers, defenders, gameNumber))) {
-    std::filesystem::rename(temporary, target, error);
-    if (!error) return true;
-  }
-  std::filesystem::remove(temporary, error);
-  host.tell(kBattleFileCantWrite);
+  const std::optional<std::string> failure =
+      saveFileSafely(path, battleFileBytes(setup, attackers, defenders, gameNumber));
+  if (!failure) return true;
+  host.tell(std::string(kBattleFileCantWrite) + "\r\n" + *failure);
   return false;
 }
 
@@ -216,19 +201,12 @@ bool readBattleFile(std::string_view bytes, int16_t gameNumber, CBattleSetup& se
 
 bool loadBattleFile(const std::string& path, int16_t gameNumber, CBattleSetup& setup, BattleArmyList& attackers,
                     BattleArmyList& defenders, Host& host) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    host.tell(kBattleFileCantOpen);
+  const FileReadResult read = readFileContents(path, kMaxFileSize);
+  if (!read.contents) {
+    host.tell(std::string(kBattleFileCantOpen) + "\r\n" + read.reason);
     return false;
   }
-  std::string bytes(static_cast<size_t>(kMaxFileSize), '\0');
-  in.read(bytes.data(), kMaxFileSize);
-  if (in.bad()) {
-    host.tell(kBattleFileCantOpen);
-    return false;
-  }
-  bytes.resize(static_cast<size_t>(in.gcount()));
-  return readBattleFile(bytes, gameNumber, setup, attackers, defenders, host);
+  return readBattleFile(read.contents->bytes, gameNumber, setup, attackers, defenders, host);
 }
 
 }  // namespace vorda

@@ -20,14 +20,16 @@ BattleOdds attackerOdds(int32_t trials, int32_t attackerVictories, int32_t defen
 ProbabilityInterval attackerProbabilityInterval(int32_t trials, int32_t attackerVictories, int32_t defenderVictories) {
   ProbabilityInterval interval;
   if (trials <= 0) return interval;
+  constexpr double z = 1.959963984540054;  // the normal distribution's 97.5 % point
   const double n = trials;
   const double draws = n - attackerVictories - defenderVictories;
-  const double mean = (attackerVictories + 0.5 * draws) / n;
-  const double meanOfSquares = (attackerVictories + 0.25 * draws) / n;
-  const double variance = std::max(0.0, meanOfSquares - mean * mean);
-  const double halfWidth = 1.96 * std::sqrt(variance / n);
-  interval.low = std::clamp(mean - halfWidth, 0.0, 1.0);
-  interval.high = std::clamp(mean + halfWidth, 0.0, 1.0);
+  const double p = (attackerVictories + 0.5 * draws) / n;
+  const double z2n = z * z / n;
+  const double centre = (p + z2n / 2) / (1 + z2n);
+  const double halfWidth = z / (1 + z2n) * std::sqrt(p * (1 - p) / n + z2n / (4 * n));
+  // At 0 and 1 a bound is exactly the observed value; the rounding of the formula would move it off.
+  interval.low = p <= 0 ? 0.0 : std::clamp(centre - halfWidth, 0.0, 1.0);
+  interval.high = p >= 1 ? 1.0 : std::clamp(centre + halfWidth, 0.0, 1.0);
   return interval;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the trial counts of a simulation say about the attacker's chance: the percentage and odds the result text
-// shows, and a 95 % confidence interval for the command line's longer runs.
+// shows, and a 95 % confidence interval of the probability.
 
 #include <cstdint>
 
@@ -18,8 +18,10 @@ struct ProbabilityInterval {
   double high = 0.0;
 };
 
-// The normal-approximation 95 % interval of the attacker's probability, each trial scoring 1 for a victory, 1/2
-// for a draw and 0 for a defeat; held to 0..1.
+// Wilson's 95 % score interval of the attacker's probability, each trial scoring 1 for a victory, 1/2 for a draw
+// and 0 for a defeat. Unlike the normal approximation it stays wide enough when every trial went one way (1000
+// victories of 1000 do not prove a certain victory). Taking the variance of a score of mean p as p(1 - p), its
+// largest possible value, keeps the interval on the safe side when there are draws.
 ProbabilityInterval attackerProbabilityInterval(int32_t trials, int32_t attackerVictories, int32_t defenderVictories);
 
 }  // namespace vorda

@@ -1,277 +1,21 @@
 #include "battle/battle_simulation.h"
 
-#include <algorithm>
-#include <array>
 #include <ctime>
 
 #include "battle/army_description.h"
 #include "battle/battle_odds.h"
 #include "battle/battle_random.h"
-#include "battle/battle_tables.h"
+#include "battle/battle_trials.h"
 #include "core/cformat.h"
 
 namespace vorda {
 
 namespace {
 
-using namespace battle;
-
-constexpr int kGridPositions = 15;
-constexpr int kGridRanks = 6;
-constexpr int kNavigationSkill = 2;
-constexpr int kTacticsSkill = 0;
-constexpr int kMaxSpellLevel = 9;
-
-// What the strength calculation needs to know of an army's type, looked up once per simulation.
-struct ArmyFacts {
-  bool hampered = false;
-  bool fromSecondRank = false;  // fights from rank 1 without rank loss
-  bool elephants = false;
-  uint32_t counteredBy = 0;
-  uint32_t typeBit = 0;  // the army's own type as a bit, 0 outside the table
-};
-
-// One side during a simulation: its armies in fighting order, the factors that stay the same in every trial, and
-// its battle grid of the current trial.
-struct SideState {
-  const BattleSide* side = nullptr;
-  BattleArmyList* list = nullptr;
-  bool defending = false;
-  std::array<int8_t, kMaxBattleArmies> order{};
-  int count = 0;
-  std::array<ArmyFacts, kMaxBattleArmies> facts{};
-  int fanaticismChance = 0;
-  bool commanded = false;  // the commander's Tactics or Navigation adds a bonus
-  long double commanderFactor = 1;
-  bool explored = false;  // the side explored more of the province than the other
-  long double explorationFactor = 1;
-  int spellLevels = 0;
-  std::array<std::array<int8_t, kGridRanks>, kGridPositions> grid{};  // [position][rank], -1 empty
-  bool oratory = false;
-  bool phantasm = false;
-  bool lostDuel = false;
-
-  CBattleArmy& army(int index) { return list->entries[static_cast<size_t>(index)]; }
-  const ArmyFacts& factsOf(int index) const { return facts[static_cast<size_t>(index)]; }
-  int cell(int p, int r) const { return grid[static_cast<size_t>(p)][static_cast<size_t>(r)]; }
-};
-
-// The front of the current trial.
-struct Battle {
-  int terrain = 0;
-  int drawnWidth = 0;
-  int width = 0;
-};
-
-bool isHampered(int type, int terrain) { return terrainIn(armyTypeTraits(type).hamperingTerrains, terrain); }
-
-int16_t baseValueOf(const CBattleArmy& army, bool defending, int terrain) {
-  const ArmyTypeTraits& traits = armyTypeTraits(army.type);
-  int value = traits.baseValue;
-  if (army.type == kGarrison && defending) value = 3;
-  if (terrainIn(traits.favouredTerrains, terrain)) ++value;
-  if (army.type == favouredArmyType(army.race)) ++value;
-  if (terrain == kMountain && (army.race == kDwarf || army.race == kOrc)) ++value;
-  if (terrain == kForest && army.race == kElf) ++value;
-  return static_cast<int16_t>(value);
-}
-
-int16_t effectiveQualityOf(const CBattleArmy& army, const BattleSide& side, bool hasCamels, int terrain) {
-  int quality = army.quality;
-  if (terrain == kDesert && !hasCamels) --quality;
-  if (side.homeProvince != 0) ++quality;
-  if (army.race != side.leaderRace && side.leaderRace != kNoRace) {
-    const int needed = druidismNeeded(army.race);
-    if (needed > side.dr) quality -= needed - side.dr;
-  }
-  return static_cast<int16_t>(quality);
-}
-
-int orderingKey(const CBattleArmy& army, int terrain) {
-  int key = army.baseValue * army.effectiveQuality;
-  if (isHampered(army.type, terrain)) key /= 2;
-  return key;
-}
-
-ArmyFacts factsOf(const CBattleArmy& army, int terrain) {
-  ArmyFacts facts;
-  facts.hampered = isHampered(army.type, terrain);
-  facts.fromSecondRank = fightsFromSecondRank(army.type, terrain);
-  facts.elephants = army.type == kElephants;
-  facts.counteredBy = armyTypeTraits(army.type).counteredBy;
-  facts.typeBit = (army.type >= 0 && army.type < kArmyTypeCount) ? uint32_t{1} << army.type : 0;
-  return facts;
-}
-
-long double commanderBonus(int tana, const std::array<uint8_t, 6>& abilities) {
-  long double bonus = std::min(static_cast<long double>(0.2) * tana, static_cast<long double>(0.8));
-  for (int level = 5; level <= tana && level <= 10; ++level) {
-    bonus += static_cast<long double>(abilityBonus(abilities[static_cast<size_t>(level - 5)]));
-  }
-  return bonus;
-}
-
-// The factors of a side that every trial shares: they are the same values the model computes each time.
-void prepareFactors(SideState& s, const SideState& other, const std::array<uint8_t, 6>& abilities) {
-  s.fanaticismChance = fanaticismChance(s.side->alignment);
-  s.commanded = s.side->tana > 0;
-  if (s.commanded) s.commanderFactor = 1.0L + commanderBonus(s.side->tana, abilities);
-  const int e = s.side->exploration - other.side->exploration;
-  s.explored = e > 0;
-  if (s.explored) s.explorationFactor = 1.0L + static_cast<long double>(e) * 0.25L * static_cast<long double>(0.01);
-  s.spellLevels = std::clamp<int>(s.side->spellLevel, 0, kMaxSpellLevel);
-}
-
-void prepareSide(SideState& s, int terrain) {
-  s.count = std::clamp<int>(s.list->count, 0, kMaxBattleArmies);
-  bool hasCamels = false;
-  for (int i = 0; i < s.count; ++i) hasCamels = hasCamels || s.army(i).type == kCamels;
-  for (int i = 0; i < s.count; ++i) {
-    CBattleArmy& army = s.army(i);
-    army.baseValue = baseValueOf(army, s.defending, terrain);
-    army.effectiveQuality = effectiveQualityOf(army, *s.side, hasCamels, terrain);
-    army.appearances = 0;
-    army.lastStrength = 0.0F;
-    army.strengthSum = 0.0F;
-    s.facts[static_cast<size_t>(i)] = factsOf(army, terrain);
-    s.order[static_cast<size_t>(i)] = static_cast<int8_t>(i);
-  }
-  // Equal keys keep the player's order.
-  std::stable_sort(s.order.begin(), s.order.begin() + s.count, [&](int8_t a, int8_t b) {
-    return orderingKey(s.army(a), terrain) > orderingKey(s.army(b), terrain);
-  });
-}
-
-void deploy(SideState& s, int width) {
-  for (auto& position : s.grid) position.fill(-1);
-  int rank = 0;
-  int placed = 0;
-  for (int k = 0; k < s.count && rank < kGridRanks; ++k) {
-    const int p = (k % 2 == 0) ? placed / 2 : width - 1 - placed / 2;
-    s.grid[static_cast<size_t>(p)][static_cast<size_t>(rank)] = s.order[static_cast<size_t>(k)];
-    if (++placed == width) {
-      placed = 0;
-      ++rank;
-    }
-  }
-}
-
-// Armies that fight best from the second rank step back behind the army deployed after them.
-void swapFrontRanks(SideState& s, int width) {
-  for (int p = 0; p < width; ++p) {
-    auto& column = s.grid[static_cast<size_t>(p)];
-    if (column[1] >= 0 && s.factsOf(column[0]).fromSecondRank) std::swap(column[0], column[1]);
-  }
-}
-
-// The halvings an army suffers for standing behind the front rank; flanks and a narrow front reach further back.
-int rankLoss(int rank, int p, const Battle& b) {
-  int k = rank;
-  if (b.width < b.drawnWidth) {
-    if (k >= 1 && (p == 0 || p == b.width - 1)) --k;
-    if (k >= 1 && p == 0 && b.drawnWidth >= 3 && b.width == 1) --k;
-  }
-  return k;
-}
-
-bool isCountered(const ArmyFacts& facts, const SideState& other, int p) {
-  const int opposing = other.cell(p, 0);
-  return opposing >= 0 && (facts.counteredBy & other.factsOf(opposing).typeBit) != 0;
-}
-
-// One army's strength in this trial, worked on one extended-precision value in the model's order and stored in
-// single precision.
-void ArmyStrength(SideState& s, const SideState& other, int p, int r, const Battle& b, BattleRandom& random) {
-  const int index = s.cell(p, r);
-  CBattleArmy& army = s.army(index);
-  const ArmyFacts& facts = s.factsOf(index);
-  const int x = random.RandomRange(0, 99);
-  const int y = random.RandomRange(0, 99);
-  // Any of the three reasons adds exactly one; combined without branches, as the draws decide them at random.
-  const int fanatical = static_cast<int>(r == 0 && p == s.side->fanaticalPosition) |
-                        static_cast<int>(x < s.fanaticismChance) | static_cast<int>(army.fanatical > y);
-  const int base = facts.elephants ? random.RandomRange(2, 5) : army.baseValue;
-
-  long double w = static_cast<long double>((army.effectiveQuality + fanatical + (s.oratory ? 1 : 0)) * base);
-  if (w < 0) w = 0;
-  if (facts.hampered) w *= 0.5L;
-  const bool countered = isCountered(facts, other, p);
-  if (s.defending) w *= 1.25L;
-  if (s.lostDuel) w *= 0.75L;
-  if (s.commanded) w *= s.commanderFactor;
-
-  const int k = rankLoss(r, p, b);
-  bool standsBack = false;
-  if (!(k == 1 && facts.fromSecondRank)) {
-    for (int i = 0; i < k; ++i) w *= 0.5L;
-    standsBack = k > 0;
-  }
-  if (countered && !standsBack) w *= static_cast<long double>(2.0F / 3.0F);
-  if (s.explored) w *= s.explorationFactor;
-  if (s.phantasm) {
-    for (int i = 0; i < s.spellLevels; ++i) w *= static_cast<long double>(1.15F);
-  }
-
-  army.lastStrength = static_cast<float>(w);
-  ++army.appearances;
-  army.strengthSum = static_cast<float>(static_cast<long double>(army.strengthSum) + w);
-}
-
-// The side's strength at one position: the sum of its armies' strengths there.
-float positionStrength(SideState& s, const SideState& other, int p, const Battle& b, BattleRandom& random) {
-  long double sum = 0;
-  for (int r = 0; r < kGridRanks; ++r) {
-    if (s.cell(p, r) < 0) continue;
-    ArmyStrength(s, other, p, r, b, random);
-    sum += s.army(s.cell(p, r)).lastStrength;
-  }
-  return static_cast<float>(sum);
-}
-
-// One trial: +1 for every position the attacker takes, -1 for every other.
-int fightTrial(SideState& atk, SideState& def, CBattleSetup& setup, int frontMin, int frontMax, Battle& b,
-               BattleRandom& random) {
-  b.drawnWidth = random.RandomRange(frontMin, frontMax);
-  b.width = std::min({b.drawnWidth, atk.count, def.count});
-  setup.attacker.fanaticalPosition =
-      static_cast<int16_t>(setup.attacker.fanaticalFrontUnit != 0 ? random.RandomRange(0, b.width - 1) : -1);
-  setup.defender.fanaticalPosition =
-      static_cast<int16_t>(setup.defender.fanaticalFrontUnit != 0 ? random.RandomRange(0, b.width - 1) : -1);
-  deploy(atk, b.width);
-  deploy(def, b.width);
-  swapFrontRanks(atk, b.width);
-  swapFrontRanks(def, b.width);
-
-  atk.oratory = random.RandomRange(0, 99) < setup.attacker.oratory;
-  atk.phantasm = random.RandomRange(0, 99) < setup.attacker.phantasmChance;
-  def.oratory = random.RandomRange(0, 99) < setup.defender.oratory;
-  def.phantasm = random.RandomRange(0, 99) < setup.defender.phantasmChance;
-  const bool duel = random.RandomRange(0, 99) < setup.duelChance;
-  const bool attackerWins = random.RandomRange(0, 99) < setup.attackerDuelVictory;
-  atk.lostDuel = duel && !attackerWins;
-  def.lostDuel = duel && attackerWins;
-
-  int score = 0;
-  for (int p = 0; p < b.width; ++p) {
-    const float a = positionStrength(atk, def, p, b, random);
-    const float d = positionStrength(def, atk, p, b, random);
-    const int draw = random.RandomRange(0, 999);
-    bool taken = false;
-    if (a + d > 0.0F) {
-      const long double la = a;
-      const long double ld = d;
-      // trunc(v) > draw is v >= draw + 1 for the non-negative v here; comparing avoids an x87 rounding-mode switch.
-      taken = la * (1000 / (la + ld)) >= static_cast<long double>(draw + 1);
-    }
-    score += taken ? 1 : -1;
-  }
-  return score;
-}
-
-std::string summaryLines(SideState& s) {
+std::string summaryLines(const BattleArmyList& list, std::span<const int8_t> order) {
   std::string text;
-  for (int k = 0; k < s.count; ++k) {
-    const CBattleArmy& army = s.army(s.order[static_cast<size_t>(k)]);
+  for (const int8_t index : order) {
+    const CBattleArmy& army = list.entries[static_cast<size_t>(index)];
     long long strength = 0;
     if (army.appearances > 0) {
       strength = static_cast<long long>(static_cast<long double>(army.strengthSum) / army.appearances * 100);
@@ -282,13 +26,14 @@ std::string summaryLines(SideState& s) {
   return text;
 }
 
-std::string resultText(const BattleOutcome& outcome, SideState& atk, SideState& def) {
+std::string resultText(const BattleOutcome& outcome, const BattleTrials& trials, const BattleArmyList& attackers,
+                       const BattleArmyList& defenders) {
   const BattleOdds odds = attackerOdds(outcome.trials, outcome.attackerVictories, outcome.defenderVictories);
   std::string text = cformat("Probabilty of attacker victory: %ld%%  (%4.2f to 1 odds)\r\n", odds.percent, odds.odds);
   text += "\r\nAttackers Summary:\r\n";
-  text += summaryLines(atk);
+  text += summaryLines(attackers, trials.order(Side::Attacker));
   text += "\r\n\r\nDefenders Summary:\r\n";
-  text += summaryLines(def);
+  text += summaryLines(defenders, trials.order(Side::Defender));
   return text;
 }
 
@@ -298,37 +43,17 @@ uint16_t clockSeed() { return static_cast<uint16_t>(std::time(nullptr) & 0xFFFF)
 
 std::optional<BattleOutcome> SimulateBattle(CBattleSetup& setup, BattleArmyList& attackers, BattleArmyList& defenders,
                                             const CVordaDoc& doc, const SimulationOptions& options) {
-  if (setup.terrain == kNoTerrain || attackers.count <= 0 || defenders.count <= 0 || options.trials < 1) {
-    return std::nullopt;
-  }
+  if (!canFight(setup, attackers, defenders) || options.trials < 1) return std::nullopt;
   BattleRandom random(options.seed ? *options.seed : clockSeed());
-  Battle b;
-  b.terrain = setup.terrain;
-  int frontMin = std::clamp<int>(setup.frontMin, 1, kGridPositions);
-  int frontMax = std::clamp<int>(setup.frontMax, 1, kGridPositions);
-  if (frontMin > frontMax) std::swap(frontMin, frontMax);
-
-  SideState atk;
-  atk.side = &setup.attacker;
-  atk.list = &attackers;
-  SideState def;
-  def.side = &setup.defender;
-  def.list = &defenders;
-  def.defending = true;
-  prepareSide(atk, b.terrain);
-  prepareSide(def, b.terrain);
-  const auto& abilities = doc.levelAbility[b.terrain == kSea ? kNavigationSkill : kTacticsSkill];
-  prepareFactors(atk, def, abilities);
-  prepareFactors(def, atk, abilities);
-
+  BattleTrials trials(setup, attackers, defenders, commanderAbilities(doc, setup.terrain));
   BattleOutcome outcome;
   outcome.trials = options.trials;
   for (int32_t t = 0; t < options.trials; ++t) {
-    const int score = fightTrial(atk, def, setup, frontMin, frontMax, b, random);
+    const int score = trials.fight(random);
     if (score > 0) ++outcome.attackerVictories;
     if (score < 0) ++outcome.defenderVictories;
   }
-  outcome.text = resultText(outcome, atk, def);
+  outcome.text = resultText(outcome, trials, attackers, defenders);
   return outcome;
 }
 

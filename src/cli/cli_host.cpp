@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/message_paths.h"
+
 namespace vorda::cli {
 
 std::string latin1ToUtf8(std::string_view text) {
@@ -29,15 +31,22 @@ std::string terminalText(std::string_view text) {
   return latin1ToUtf8(lines);
 }
 
+std::string terminalMessage(std::string_view text) {
+  std::string shown;
+  forEachMessagePart(
+      text, [&shown](std::string_view part, bool isPath) { shown += isPath ? std::string(part) : terminalText(part); });
+  return shown;
+}
+
 MessageAnswer CliHost::messageBox(std::string_view text, std::string_view caption, MessageIcon,
                                   MessageButtons buttons) {
-  std::fprintf(stderr, "[%s] %s\n", terminalText(caption).c_str(), terminalText(text).c_str());
+  std::fprintf(stderr, "[%s] %s\n", std::string(caption).c_str(), terminalMessage(text).c_str());
   return (buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel) ? MessageAnswer::Yes
                                                                                       : MessageAnswer::Ok;
 }
 
 void CliHost::messageWindow(std::string_view text, std::string_view) {
-  const std::string shown = terminalText(text);
+  const std::string shown = terminalMessage(text);
   std::fputs(shown.c_str(), stdout);
   if (!shown.empty() && shown.back() != '\n') std::fputc('\n', stdout);
 }

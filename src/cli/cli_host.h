@@ -1,6 +1,7 @@
 #pragma once
 // The Host of vorda-cli: message boxes become "[Caption] text" lines on standard error, a beep "[beep]", and
-// every question is answered with its first button (OK or Yes).
+// every question is answered with its first button (OK or Yes). A caption is a path of the game or a fixed text, so
+// it is printed as the file system's bytes.
 
 #include <string>
 
@@ -29,5 +30,9 @@ std::string latin1ToUtf8(std::string_view text);
 
 // The same, with every "\r\n" turned into "\n".
 std::string terminalText(std::string_view text);
+
+// A message for the terminal: its game text as terminalText shows it, the paths marked in it as their own bytes
+// (the file system's names are UTF-8 already).
+std::string terminalMessage(std::string_view text);
 
 }  // namespace vorda::cli

@@ -14,7 +14,7 @@ void addAnalysisCommand(CLI::App& app, CliState& state) {
   auto turns = std::make_shared<std::vector<std::string>>();
   cmd->add_option("TURN", *turns, "the turn files (XK files), the analysed one first")->required();
   cmd->callback([&state, turns] {
-    std::vector<std::unique_ptr<CVordaDoc>> docs;
+    std::vector<std::unique_ptr<OpenedTurn>> docs;
     OpenDocuments open;
     for (const std::string& turn : *turns) {
       docs.push_back(openTurn(turn, state));
@@ -22,11 +22,9 @@ void addAnalysisCommand(CLI::App& app, CliState& state) {
         state.exitCode = kExitFailed;
         return;
       }
-      open.push_back(docs.back().get());
+      open.push_back(&docs.back()->doc);
     }
-    CVordaDoc& active = *docs.front();
-    analyseAllKingdoms(active, open, state.host);
-    printLines(active.analysisLines);
+    printLines(analyseAllKingdoms(docs.front()->doc, open, state.host));
   });
 }
 

@@ -12,12 +12,12 @@ void addDumpCommand(CLI::App& app, CliState& state) {
   cmd->add_option("TURN", *turn, "the turn file (XK file)")->required();
   const auto merges = addMergeOptions(*cmd, true);
   cmd->callback([&state, turn, merges] {
-    const auto doc = openTurn(*turn, state);
-    if (!doc || !applyMergeOptions(*merges, *doc, state)) {
+    const auto opened = openTurn(*turn, state);
+    if (!opened || !applyMergeOptions(*merges, opened->doc, state)) {
       state.exitCode = kExitFailed;
       return;
     }
-    const std::string text = documentJson(*doc).dump(1);
+    const std::string text = documentJson(opened->doc).dump(1);
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fputc('\n', stdout);
   });

@@ -1,3 +1,4 @@
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -6,12 +7,14 @@
 #include <clocale>
 #include <cstdlib>
 
-#include "app/qpainter_canvas.h"
 #include "cli/command.h"
+#include "core/message_paths.h"
+#include "core/safe_save.h"
 #include "map/hex_geometry.h"
 #include "map/map_drawing.h"
 #include "map/map_extent.h"
 #include "map/map_route.h"
+#include "qtcanvas/qpainter_canvas.h"
 
 namespace vorda::cli {
 
@@ -54,7 +57,7 @@ bool renderMap(CVordaDoc& doc, const MapOptions& options, CliState& state) {
   if (options.select >= 0 && options.select < kCharacterSlots) {
     computeRoute(doc, view, options.select, &doc.charOrders[options.select]);
   }
-  MapDisplayOptions display;
+  MapDisplayOptions display = state.settings.map;
   display.borderType = static_cast<int16_t>(options.borders);
   display.mapScale = options.scale;
   const Rect bounds = mapBounds(doc, view, display, options.printer);
@@ -65,8 +68,16 @@ bool renderMap(CVordaDoc& doc, const MapOptions& options, CliState& state) {
     app::QPainterCanvas canvas(painter, options.printer, QRegion(0, 0, bounds.right, bounds.bottom));
     drawMap(canvas, doc, view, display);
   }
-  if (!image.save(QString::fromLocal8Bit(options.out.c_str()), "PNG")) {
-    state.host.tell("The map could not be written to " + options.out);
+  // The picture is made in memory and then saved safely: a failed save never leaves half a PNG in place.
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  std::optional<std::string> failure;
+  if (!image.save(&buffer, "PNG")) failure = "the image could not be encoded";
+  if (!failure)
+    failure = saveFileSafely(options.out, std::string_view(png.constData(), static_cast<size_t>(png.size())));
+  if (failure) {
+    state.host.tell("The map could not be written to " + messagePath(options.out) + ": " + *failure);
     return false;
   }
   return true;

@@ -75,14 +75,14 @@ nlohmann::json stepJson(const CVordaDoc& doc, const PhaseTimeline& timeline,
 }
 
 int runPositions(const PositionsArgs& args, CliState& state) {
-  std::vector<std::unique_ptr<CVordaDoc>> docs;
+  std::vector<std::unique_ptr<OpenedTurn>> turns;
   OpenDocuments open;
   for (const std::string& turn : args.turns) {
-    docs.push_back(openTurn(turn, state));
-    if (!docs.back()) return kExitFailed;
-    open.push_back(docs.back().get());
+    turns.push_back(openTurn(turn, state));
+    if (!turns.back()) return kExitFailed;
+    open.push_back(&turns.back()->doc);
   }
-  const CVordaDoc& doc = *docs.front();
+  const CVordaDoc& doc = turns.front()->doc;
   const PhaseTimeline timeline = computeTimeline(doc);
   const std::vector<ForeignSighting> sightings = knownSightings(doc, open);
   const int first = args.phase.value_or(0);

@@ -4,7 +4,7 @@ namespace vorda::cli {
 
 void addSummaryCommand(CLI::App& app, CliState& state) {
   addTurnCommand(app, state, "summary", "the orders summary of TURN, with the orders of its Moves file",
-                 [](CVordaDoc& doc) { printLines(doc.summaryLines); });
+                 [](OpenedTurn& opened) { printLines(opened.texts->summaryLines()); });
 }
 
 }  // namespace vorda::cli

@@ -2,15 +2,17 @@
 // The subcommands of vorda-cli. Each lives in its own file (cmd_<name>.cpp) and registers itself on the app with
 // an add<Name>Command function; its callback stores the exit status in the shared state.
 
+#include <CLI/CLI.hpp>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include <CLI/CLI.hpp>
-
 #include "cli/cli_host.h"
 #include "core/document.h"
+#include "core/settings.h"
+#include "files/document_texts.h"
 
 namespace vorda::cli {
 
@@ -22,14 +24,22 @@ inline constexpr int kExitUsage = 2;
 struct CliState {
   int exitCode = kExitDone;
   std::string heraldryDir;  // --heraldry-dir; empty for the default folder
-  bool showDiscoveries = true;  // the report's display options
-  bool showTreasures = true;
-  bool showHeroes = true;
+  Settings settings;        // the default settings; the report's options change them
   CliHost host;
 };
 
-// A subcommand that opens its TURN argument and runs `run` on the opened document; when the turn cannot be
-// opened the exit status is kExitFailed. Further options can be added to the returned subcommand.
+// A turn opened as the desktop program opens it, with the texts the program shows from it, which follow every
+// change to the document (an ally merged, the Moves file saved) as the program's windows do.
+struct OpenedTurn {
+  CVordaDoc doc;
+  std::optional<DocumentTexts> texts;  // set once the turn is open
+};
+
+// A subcommand that opens its TURN argument and runs `run` on the opened turn; when the turn cannot be opened the
+// exit status is kExitFailed. Further options can be added to the returned subcommand.
+CLI::App* addTurnCommand(CLI::App& app, CliState& state, const std::string& name, const std::string& description,
+                         std::function<void(OpenedTurn&)> run);
+// The same for a command that needs only the document.
 CLI::App* addTurnCommand(CLI::App& app, CliState& state, const std::string& name, const std::string& description,
                          std::function<void(CVordaDoc&)> run);
 
@@ -37,7 +47,7 @@ CLI::App* addTurnCommand(CLI::App& app, CliState& state, const std::string& name
 void printLines(const std::vector<std::string>& lines);
 
 // Opens TURN as the desktop program opens a file; null (after the messages) when it cannot be opened.
-std::unique_ptr<CVordaDoc> openTurn(const std::string& path, CliState& state);
+std::unique_ptr<OpenedTurn> openTurn(const std::string& path, CliState& state);
 
 void addDumpCommand(CLI::App& app, CliState& state);
 void addAuxSaveCommand(CLI::App& app, CliState& state);
@@ -55,5 +65,6 @@ void addBattleCommand(CLI::App& app, CliState& state);
 void addSummaryCommand(CLI::App& app, CliState& state);
 void addMovesCommand(CLI::App& app, CliState& state);
 void addPositionsCommand(CLI::App& app, CliState& state);
+void addChangesCommand(CLI::App& app, CliState& state);
 
 }  // namespace vorda::cli

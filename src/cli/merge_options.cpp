@@ -6,8 +6,6 @@
 #include "files/aux_file_reader.h"
 #include "files/batch_merge.h"
 #include "files/merge_turn_file.h"
-#include "orders/orders_summary.h"
-#include "reports/character_report.h"
 
 namespace vorda::cli {
 
@@ -20,18 +18,6 @@ struct MergeOptions {
   };
   std::vector<Step> steps;
 };
-
-namespace {
-
-RebuildReports rebuildFor(const CliState& state) {
-  const ReportFlags flags{state.showDiscoveries, state.showTreasures, state.showHeroes};
-  return [flags](CVordaDoc& doc) {
-    buildCharacterReport(doc, flags);
-    rebuildSummary(doc);
-  };
-}
-
-}  // namespace
 
 std::shared_ptr<MergeOptions> addMergeOptions(CLI::App& cmd, bool withAuxAndBatch) {
   auto options = std::make_shared<MergeOptions>();
@@ -59,17 +45,16 @@ std::shared_ptr<MergeOptions> addMergeOptions(CLI::App& cmd, bool withAuxAndBatc
 }
 
 bool applyMergeOptions(const MergeOptions& options, CVordaDoc& doc, CliState& state) {
-  const RebuildReports rebuild = rebuildFor(state);
   for (const MergeOptions::Step& step : options.steps) {
     switch (step.kind) {
       case MergeOptions::Kind::Merge:
-        if (!mergeTurnFile(doc, step.path, state.host, rebuild)) return false;
+        if (!mergeTurnFile(doc, step.path, state.host)) return false;
         break;
       case MergeOptions::Kind::Aux:
         if (!mergeAuxInfoFrom(doc, step.path, state.host)) return false;
         break;
       case MergeOptions::Kind::Batch:
-        batchMerge(doc, doc.pathName, state.host, rebuild);
+        batchMerge(doc, doc.pathName, state.host);
         break;
     }
   }

@@ -11,22 +11,20 @@ namespace {
 
 // The default settings, with the heraldry folder of --heraldry-dir or the program's own.
 Settings cliSettings(const CliState& state) {
-  Settings settings;
+  Settings settings = state.settings;
   settings.heraldryDirectory =
       state.heraldryDir.empty() ? defaultHeraldryDirectory("/proc/self/exe") : state.heraldryDir;
   if (settings.heraldryDirectory.back() != '/') settings.heraldryDirectory += '/';
-  settings.showDiscoveries = state.showDiscoveries ? 1 : 0;
-  settings.showTreasures = state.showTreasures ? 1 : 0;
-  settings.showHeroes = state.showHeroes ? 1 : 0;
   return settings;
 }
 
 }  // namespace
 
-std::unique_ptr<CVordaDoc> openTurn(const std::string& path, CliState& state) {
-  auto doc = std::make_unique<CVordaDoc>();
-  if (!openTurnFile(*doc, path, cliSettings(state), state.host)) return nullptr;
-  return doc;
+std::unique_ptr<OpenedTurn> openTurn(const std::string& path, CliState& state) {
+  auto opened = std::make_unique<OpenedTurn>();
+  if (!openTurnFile(opened->doc, path, cliSettings(state), state.host)) return nullptr;
+  opened->texts.emplace(opened->doc, state.settings.report);
+  return opened;
 }
 
 }  // namespace vorda::cli
@@ -34,19 +32,26 @@ std::unique_ptr<CVordaDoc> openTurn(const std::string& path, CliState& state) {
 namespace vorda::cli {
 
 CLI::App* addTurnCommand(CLI::App& app, CliState& state, const std::string& name, const std::string& description,
-                         std::function<void(CVordaDoc&)> run) {
+                         std::function<void(OpenedTurn&)> run) {
   auto* cmd = app.add_subcommand(name, description);
   auto turn = std::make_shared<std::string>();
   cmd->add_option("TURN", *turn, "the turn file (XK file)")->required();
   cmd->callback([&state, turn, run = std::move(run)] {
-    const auto doc = openTurn(*turn, state);
-    if (!doc) {
+    const auto opened = openTurn(*turn, state);
+    if (!opened) {
       state.exitCode = kExitFailed;
       return;
     }
-    run(*doc);
+    run(*opened);
   });
   return cmd;
+}
+
+CLI::App* addTurnCommand(CLI::App& app, CliState& state, const std::string& name, const std::string& description,
+                         std::function<void(CVordaDoc&)> run) {
+  return addTurnCommand(
+      app, state, name, description,
+      std::function<void(OpenedTurn&)>([run = std::move(run)](OpenedTurn& opened) { run(opened.doc); }));
 }
 
 void printLines(const std::vector<std::string>& lines) {

@@ -68,7 +68,8 @@ bool armySeenBy(const CVordaDoc& doc, int a, int kd) {
 void deriveArmyClass(CVordaDoc& doc, int a) {
   const int type = doc.armyType[a];
   const int effective = type == 14 ? (doc.armyRace[a] == 6 ? 16 : 14) : type;
-  if (effective >= 0 && effective < static_cast<int>(std::size(armyTypeClass))) doc.armyClass[a] = armyTypeClass[effective];
+  if (effective >= 0 && effective < static_cast<int>(std::size(armyTypeClass)))
+    doc.armyClass[a] = armyTypeClass[effective];
 }
 
 uint32_t kingdomBit(int kd) { return (kd >= 0 && kd < 32) ? (uint32_t{1} << kd) : 0; }
@@ -88,16 +89,39 @@ int discoveryBonus(const CVordaDoc& doc, int s, uint32_t mask) {
   return bonus;
 }
 
-}  // namespace
-
-int16_t modifiedSkill(const CVordaDoc& doc, int k, int s) {
-  if (k < 0 || k >= kCharacterSlots || s < 0 || s >= kSkillCount) return 0;
-  int m = treasureBonusCount(doc, k, s, s).count + doc.charSkill[k][s];
+// The skill from its treasure count: discoveries added, a dead or disabled character's zeroed, capped.
+int16_t skillWithTreasures(const CVordaDoc& doc, int k, int s, int treasures) {
+  int m = treasures + doc.charSkill[k][s];
   m += discoveryBonus(doc, s, kingdomBit(kingdomOfCharacter(doc, k)));
   if (doc.charStatus[k] == 5 && s == 5) m = 0;
   if (doc.charFlags[k] & 0xE0) m = 0;
   const int cap = skillCap(doc);
   return static_cast<int16_t>(m < cap ? m : cap);
+}
+
+bool isSkillQuery(int k, int s) { return k >= 0 && k < kCharacterSlots && s >= 0 && s < kSkillCount; }
+
+}  // namespace
+
+int16_t modifiedSkill(const CVordaDoc& doc, int k, int s) {
+  if (!isSkillQuery(k, s)) return 0;
+  return skillWithTreasures(doc, k, s, treasureBonusCount(doc, k, s, s).count);
+}
+
+SkillTreasureIndex::SkillTreasureIndex(const CVordaDoc& doc) {
+  const int count = doc.treasureCount() < kTreasureSlots ? doc.treasureCount() : kTreasureSlots;
+  for (int t = 0; t < count; ++t) {
+    const int holder = doc.treasureHolder[t];
+    const int type = doc.treasureType[t];
+    if (holder >= 0 && holder < kCharacterSlots && type >= 0 && type < kSkillCount) {
+      ++counts_[static_cast<size_t>(holder)][static_cast<size_t>(type)];
+    }
+  }
+}
+
+int16_t modifiedSkill(const CVordaDoc& doc, int k, int s, const SkillTreasureIndex& treasures) {
+  if (!isSkillQuery(k, s)) return 0;
+  return skillWithTreasures(doc, k, s, treasures.count(k, s));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // The read-only questions every part of the program asks of a document.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -33,6 +34,22 @@ int16_t skillCap(const CVordaDoc& doc);
 
 // Character k's skill s with treasures and discoveries added, capped.
 int16_t modifiedSkill(const CVordaDoc& doc, int k, int s);
+
+// How many treasures of each skill type every character holds, counted in one pass over the treasures, for the
+// code that asks for the modified skills of many characters at once (the report, the order check). It holds what
+// the treasures held when it was made.
+class SkillTreasureIndex {
+ public:
+  explicit SkillTreasureIndex(const CVordaDoc& doc);
+  // The count treasureBonusCount(doc, k, s, s) gives, for k in 0..250 and s in 0..14.
+  int16_t count(int k, int s) const { return counts_[static_cast<size_t>(k)][static_cast<size_t>(s)]; }
+
+ private:
+  std::array<std::array<int16_t, kSkillCount>, kCharacterSlots> counts_{};
+};
+
+// modifiedSkill(doc, k, s) with the treasures counted by the index.
+int16_t modifiedSkill(const CVordaDoc& doc, int k, int s, const SkillTreasureIndex& treasures);
 
 // The army order: column, row, commander, kind rank, type. Returns -1, 0 or 1.
 int compareArmies(const CVordaDoc& doc, int a, int b);

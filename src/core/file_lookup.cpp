@@ -7,10 +7,23 @@
 
 namespace vorda {
 
+namespace {
+
+std::filesystem::path folderOf(const std::string& dir) {
+  return dir.empty() ? std::filesystem::path(".") : std::filesystem::path(dir);
+}
+
+std::string foldedName(std::string name) {
+  for (char& c : name) c = asciiLower(c);
+  return name;
+}
+
+}  // namespace
+
 std::optional<std::string> findFileIgnoringCase(const std::string& dir, const std::string& name) {
   namespace fs = std::filesystem;
   std::error_code error;
-  const fs::path folder = dir.empty() ? fs::path(".") : fs::path(dir);
+  const fs::path folder = folderOf(dir);
   if (fs::exists(folder / name, error)) return name;
   std::optional<std::string> best;
   fs::directory_iterator entries(folder, error);
@@ -20,6 +33,33 @@ std::optional<std::string> findFileIgnoringCase(const std::string& dir, const st
     if (equalsIgnoringCase(candidate, name) && (!best || candidate < *best)) best = candidate;
   }
   return best;
+}
+
+FolderListing::FolderListing(const std::string& dir) : dir_(dir) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::directory_iterator entries(folderOf(dir), error);
+  if (error) return;
+  readable_ = true;
+  for (const fs::directory_entry& entry : entries) {
+    std::string name = entry.path().filename().string();
+    auto [best, added] = firstByFoldedName_.try_emplace(foldedName(name), name);
+    if (!added && name < best->second) best->second = name;
+    names_.insert(std::move(name));
+  }
+}
+
+std::optional<std::string> FolderListing::find(const std::string& name) const {
+  if (!readable_) {
+    // A folder that cannot be listed may still let a file of the exact name be opened.
+    std::error_code error;
+    if (std::filesystem::exists(folderOf(dir_) / name, error)) return name;
+    return std::nullopt;
+  }
+  if (names_.count(name) != 0) return name;
+  const auto match = firstByFoldedName_.find(foldedName(name));
+  if (match == firstByFoldedName_.end()) return std::nullopt;
+  return match->second;
 }
 
 }  // namespace vorda

@@ -4,6 +4,8 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace vorda {
 
@@ -11,5 +13,19 @@ namespace vorda {
 // exists, otherwise the first match in byte order. None when nothing matches or the directory cannot be read.
 // An empty dir is the current directory.
 std::optional<std::string> findFileIgnoringCase(const std::string& dir, const std::string& name);
+
+// A directory's entries read once, for looking up several files in it (opening a turn looks for its results text,
+// Moves files and every kingdom's heraldry): find answers as findFileIgnoringCase did when the listing was made.
+class FolderListing {
+ public:
+  explicit FolderListing(const std::string& dir);
+  std::optional<std::string> find(const std::string& name) const;
+
+ private:
+  std::string dir_;
+  bool readable_ = false;
+  std::unordered_set<std::string> names_;
+  std::unordered_map<std::string, std::string> firstByFoldedName_;  // lower-case name -> first match in byte order
+};
 
 }  // namespace vorda

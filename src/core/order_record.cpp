@@ -18,4 +18,10 @@ PhaseAttachment& PhaseAttachment::operator=(const PhaseAttachment& other) {
 
 PhaseAttachment::~PhaseAttachment() = default;
 
+bool PhaseAttachment::operator==(const PhaseAttachment& other) const {
+  if (listKind != other.listKind || extra != other.extra || list != other.list) return false;
+  if (!nested || !other.nested) return !nested && !other.nested;
+  return *nested == *other.nested;
+}
+
 }  // namespace vorda

@@ -18,8 +18,10 @@ inline constexpr int16_t kNoOrder = 19;
 // One element of an order list: an army number, an army type or an encounter plan entry.
 struct OrderItem {
   int16_t value = 0;
-  int16_t argument = 0;           // spell or item number of the plan entries CA, US and GI
+  int16_t argument = 0;             // spell or item number of the plan entries CA, US and GI
   std::optional<std::string> text;  // the words of a plan entry SA; at most 130 characters
+
+  bool operator==(const OrderItem&) const = default;
 };
 
 using OrderList = std::vector<OrderItem>;
@@ -39,6 +41,9 @@ struct PhaseAttachment {
   PhaseAttachment(PhaseAttachment&&) noexcept = default;
   PhaseAttachment& operator=(PhaseAttachment&&) noexcept = default;
   ~PhaseAttachment();
+
+  // Equal when everything is, the nested records compared by their contents.
+  bool operator==(const PhaseAttachment& other) const;
 };
 
 struct CharacterOrders {
@@ -51,6 +56,8 @@ struct CharacterOrders {
   std::array<PhaseAttachment, kPhaseCount> attachment{};
   int16_t startCol = 0;  // nested records only: where the character stands when its first phase begins
   int16_t startRow = 0;
+
+  bool operator==(const CharacterOrders&) const = default;
 };
 
 }  // namespace vorda

@@ -6,9 +6,14 @@ namespace vorda {
 
 namespace {
 
-int16_t readFlag(SettingsStore& store, std::string_view section, std::string_view key, int16_t fallback) {
+// The profile's flags are 16-bit numbers; any value but 0 sets a flag.
+int16_t readNumber(SettingsStore& store, std::string_view section, std::string_view key, int16_t fallback) {
   const std::optional<int> value = store.readInt(section, key);
   return value ? static_cast<int16_t>(*value) : fallback;
+}
+
+bool readFlag(SettingsStore& store, std::string_view section, std::string_view key, bool fallback) {
+  return readNumber(store, section, key, fallback ? 1 : 0) != 0;
 }
 
 // The scales are kept as text; a value that is not a number in range takes the default.
@@ -26,39 +31,55 @@ bool isValidScale(double value) { return value >= 0.1 && value <= 10.0; }
 
 Settings loadSettings(SettingsStore& store, const std::string& defaultHeraldryDirectory) {
   Settings s;
-  s.mapScale = readScale(store, "MapScale", s.mapScale);
-  s.textScale = readScale(store, "TextScale", s.textScale);
-  s.autoScale = readFlag(store, "Printing", "AutoScale", s.autoScale);
-  s.inColor = readFlag(store, "Printing", "InColor", s.inColor);
-  s.showEmptyHexes = readFlag(store, "Display", "ShowEmptyHexes", s.showEmptyHexes);
-  s.borderType = readFlag(store, "Display", "BorderType", s.borderType);
-  s.thinBorders = readFlag(store, "Display", "ThinBorders", s.thinBorders);
-  s.tagProvinces = readFlag(store, "Display", "TagProvinces", s.tagProvinces);
-  s.bigTags = readFlag(store, "Display", "BigTags", s.bigTags);
-  s.emphasizeTags = readFlag(store, "Display", "EmphasizeTags", s.emphasizeTags);
-  s.showDiscoveries = readFlag(store, "Display", "ShowDiscoveries", s.showDiscoveries);
-  s.showTreasures = readFlag(store, "Display", "ShowTreasures", s.showTreasures);
-  s.showHeroes = readFlag(store, "Display", "ShowHeroes", s.showHeroes);
+  MapDisplayOptions& map = s.map;
+  map.mapScale = readScale(store, "MapScale", map.mapScale);
+  map.textScale = readScale(store, "TextScale", map.textScale);
+  map.autoScale = readFlag(store, "Printing", "AutoScale", map.autoScale);
+  map.inColor = readFlag(store, "Printing", "InColor", map.inColor);
+  map.showEmptyHexes = readFlag(store, "Display", "ShowEmptyHexes", map.showEmptyHexes);
+  map.borderType = readNumber(store, "Display", "BorderType", map.borderType);
+  map.thinBorders = readFlag(store, "Display", "ThinBorders", map.thinBorders);
+  map.tagProvinces = readNumber(store, "Display", "TagProvinces", map.tagProvinces);
+  map.bigTags = readFlag(store, "Display", "BigTags", map.bigTags);
+  map.emphasizeTags = readFlag(store, "Display", "EmphasizeTags", map.emphasizeTags);
+  ReportFlags& report = s.report;
+  report.showDiscoveries = readFlag(store, "Display", "ShowDiscoveries", report.showDiscoveries);
+  report.showTreasures = readFlag(store, "Display", "ShowTreasures", report.showTreasures);
+  report.showHeroes = readFlag(store, "Display", "ShowHeroes", report.showHeroes);
+  s.checkBeforeSaving = readFlag(store, "Display", "CheckBeforeSaving", s.checkBeforeSaving);
   s.heraldryDirectory = store.readText("Heraldry", "Directory").value_or(defaultHeraldryDirectory);
   return s;
 }
 
 void toggleSetting(Settings& settings, SettingsStore& store, SettingsToggle toggle) {
   struct Target {
-    int16_t* member;
+    bool* member;
     const char* section;
     const char* key;
   };
   Target target{};
   switch (toggle) {
-    case SettingsToggle::EmptyHexes: target = {&settings.showEmptyHexes, "Display", "ShowEmptyHexes"}; break;
-    case SettingsToggle::Discoveries: target = {&settings.showDiscoveries, "Display", "ShowDiscoveries"}; break;
-    case SettingsToggle::Treasures: target = {&settings.showTreasures, "Display", "ShowTreasures"}; break;
-    case SettingsToggle::Heroes: target = {&settings.showHeroes, "Display", "ShowHeroes"}; break;
-    case SettingsToggle::InColor: target = {&settings.inColor, "Printing", "InColor"}; break;
+    case SettingsToggle::EmptyHexes:
+      target = {&settings.map.showEmptyHexes, "Display", "ShowEmptyHexes"};
+      break;
+    case SettingsToggle::Discoveries:
+      target = {&settings.report.showDiscoveries, "Display", "ShowDiscoveries"};
+      break;
+    case SettingsToggle::Treasures:
+      target = {&settings.report.showTreasures, "Display", "ShowTreasures"};
+      break;
+    case SettingsToggle::Heroes:
+      target = {&settings.report.showHeroes, "Display", "ShowHeroes"};
+      break;
+    case SettingsToggle::InColor:
+      target = {&settings.map.inColor, "Printing", "InColor"};
+      break;
+    case SettingsToggle::CheckBeforeSaving:
+      target = {&settings.checkBeforeSaving, "Display", "CheckBeforeSaving"};
+      break;
   }
-  *target.member = *target.member ? 0 : 1;
-  store.writeInt(target.section, target.key, *target.member);
+  *target.member = !*target.member;
+  store.writeInt(target.section, target.key, *target.member ? 1 : 0);
 }
 
 }  // namespace vorda

@@ -21,31 +21,40 @@ class SettingsStore {
   virtual void writeInt(std::string_view section, std::string_view key, int value) = 0;
 };
 
-// Which borders the map draws (borderType).
-inline constexpr int16_t kNoBorders = 0;
-inline constexpr int16_t kSeaLandBorders = 1;
-inline constexpr int16_t kAllyBorders = 2;
-inline constexpr int16_t kKingdomBorders = 3;
+// Which borders the map draws (borderType); another value draws none.
+enum class BorderType : int16_t { None = 0, SeaAndLand = 1, AlliesAndEnemies = 2, Kingdoms = 3 };
 
-// Which provinces get tags (bits of tagProvinces).
-inline constexpr int16_t kTagLeaders = 1;
-inline constexpr int16_t kTagForeignHeroes = 2;
-inline constexpr int16_t kTagMercenaries = 4;
+// Tag bits of a province: which of these it holds, and which the user wants tagged (tagProvinces).
+inline constexpr int16_t kTagLeader = 1;
+inline constexpr int16_t kTagHero = 2;  // a hero of a foreign kingdom
+inline constexpr int16_t kTagMercenary = 4;
 
+// What the map drawing and printing read (sections Display and Printing of the profile).
+struct MapDisplayOptions {
+  double mapScale = 2.0;   // hexagons and map labels when printing
+  double textScale = 2.0;  // the page header and the printed texts
+  bool autoScale = false;
+  bool inColor = false;
+  bool showEmptyHexes = false;
+  int16_t borderType = static_cast<int16_t>(BorderType::None);  // a BorderType value
+  bool thinBorders = false;
+  int16_t tagProvinces = kTagHero;
+  bool bigTags = false;
+  bool emphasizeTags = true;
+};
+
+// What the character report shows (section Display of the profile).
+struct ReportFlags {
+  bool showDiscoveries = true;  // the sage bonus lines of the kings and the SAGE DISCOVERIES section
+  bool showTreasures = true;    // the treasures each character holds
+  bool showHeroes = true;       // the OTHER CHARACTERS section
+};
+
+// The user's settings: the map's and the report's parts, and where the heraldry files are.
 struct Settings {
-  double mapScale = 2;
-  double textScale = 2;
-  int16_t autoScale = 0;
-  int16_t inColor = 0;
-  int16_t showEmptyHexes = 0;
-  int16_t borderType = kNoBorders;
-  int16_t thinBorders = 0;
-  int16_t tagProvinces = kTagForeignHeroes;
-  int16_t bigTags = 0;
-  int16_t emphasizeTags = 1;
-  int16_t showDiscoveries = 1;
-  int16_t showTreasures = 1;
-  int16_t showHeroes = 1;
+  MapDisplayOptions map;
+  ReportFlags report;
+  bool checkBeforeSaving = true;  // Save Moves first shows the send check
   std::string heraldryDirectory;  // ends with '/'; the program's own heraldry folder by default
 };
 
@@ -53,9 +62,10 @@ struct Settings {
 // defaultHeraldryDirectory is the program's own heraldry folder.
 Settings loadSettings(SettingsStore& store, const std::string& defaultHeraldryDirectory);
 
-// The four display toggles of the Options menu and Print in Color. Each inverts its member and writes it; the
-// caller refreshes the documents after a display toggle (not after inColor, which only printing reads).
-enum class SettingsToggle { EmptyHexes, Discoveries, Treasures, Heroes, InColor };
+// The four display toggles of the Options menu, Print in Color and Check Before Saving. Each inverts its member and
+// writes it; the caller refreshes the documents after a display toggle (not after inColor, which only printing
+// reads, nor after checkBeforeSaving, which only Save Moves reads).
+enum class SettingsToggle { EmptyHexes, Discoveries, Treasures, Heroes, InColor, CheckBeforeSaving };
 void toggleSetting(Settings& settings, SettingsStore& store, SettingsToggle toggle);
 
 // Whether a scale factor typed in the scaling dialog is accepted.

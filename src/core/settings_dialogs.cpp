@@ -6,30 +6,30 @@ namespace vorda {
 
 bool ScalingDialogModel::ok(Settings& settings, SettingsStore& store) const {
   if (!isValidScale(mapScale) || !isValidScale(textScale)) return false;
-  settings.mapScale = mapScale;
-  settings.textScale = textScale;
-  settings.autoScale = autoScale ? 1 : 0;
+  settings.map.mapScale = mapScale;
+  settings.map.textScale = textScale;
+  settings.map.autoScale = autoScale;
   store.writeText("Printing", "MapScale", cformat("%f", mapScale));
   store.writeText("Printing", "TextScale", cformat("%f", textScale));
-  store.writeInt("Printing", "AutoScale", settings.autoScale);
+  store.writeInt("Printing", "AutoScale", autoScale ? 1 : 0);
   return true;
 }
 
 void BordersDialogModel::ok(Settings& settings, SettingsStore& store) const {
-  settings.borderType = static_cast<int16_t>(borderType);
-  settings.thinBorders = thickerBorders ? 0 : 1;
-  store.writeInt("Display", "BorderType", settings.borderType);
-  store.writeInt("Display", "ThinBorders", settings.thinBorders);
+  settings.map.borderType = static_cast<int16_t>(borderType);
+  settings.map.thinBorders = !thickerBorders;
+  store.writeInt("Display", "BorderType", settings.map.borderType);
+  store.writeInt("Display", "ThinBorders", thickerBorders ? 0 : 1);
 }
 
 void TagsDialogModel::ok(Settings& settings, SettingsStore& store) const {
-  settings.tagProvinces = static_cast<int16_t>((leaders ? kTagLeaders : 0) | (foreignHeroes ? kTagForeignHeroes : 0) |
-                                               (mercenaries ? kTagMercenaries : 0));
-  settings.bigTags = bigTags ? 1 : 0;
-  settings.emphasizeTags = emphasizeTags ? 1 : 0;
-  store.writeInt("Display", "TagProvinces", settings.tagProvinces);
-  store.writeInt("Display", "BigTags", settings.bigTags);
-  store.writeInt("Display", "EmphasizeTags", settings.emphasizeTags);
+  settings.map.tagProvinces = static_cast<int16_t>((leaders ? kTagLeader : 0) | (foreignHeroes ? kTagHero : 0) |
+                                                   (mercenaries ? kTagMercenary : 0));
+  settings.map.bigTags = bigTags;
+  settings.map.emphasizeTags = emphasizeTags;
+  store.writeInt("Display", "TagProvinces", settings.map.tagProvinces);
+  store.writeInt("Display", "BigTags", bigTags ? 1 : 0);
+  store.writeInt("Display", "EmphasizeTags", emphasizeTags ? 1 : 0);
 }
 
 void HeraldryDirectoryModel::ok(Settings& settings, SettingsStore& store, Host& host) const {

@@ -12,7 +12,8 @@ namespace vorda {
 
 // "Set Scaling Factor For Printouts".
 struct ScalingDialogModel {
-  explicit ScalingDialogModel(const Settings& s) : mapScale(s.mapScale), textScale(s.textScale), autoScale(s.autoScale != 0) {}
+  explicit ScalingDialogModel(const Settings& s)
+      : mapScale(s.map.mapScale), textScale(s.map.textScale), autoScale(s.map.autoScale) {}
   double mapScale;
   double textScale;
   bool autoScale;
@@ -22,7 +23,7 @@ struct ScalingDialogModel {
 
 // "Show Borders".
 struct BordersDialogModel {
-  explicit BordersDialogModel(const Settings& s) : borderType(s.borderType), thickerBorders(s.thinBorders == 0) {}
+  explicit BordersDialogModel(const Settings& s) : borderType(s.map.borderType), thickerBorders(!s.map.thinBorders) {}
   int borderType;
   bool thickerBorders;  // "&Print &Thicker Borders" shows the inverse of thinBorders
   void ok(Settings& settings, SettingsStore& store) const;
@@ -31,8 +32,11 @@ struct BordersDialogModel {
 // "Tag Provinces".
 struct TagsDialogModel {
   explicit TagsDialogModel(const Settings& s)
-      : leaders(s.tagProvinces & kTagLeaders), foreignHeroes(s.tagProvinces & kTagForeignHeroes),
-        mercenaries(s.tagProvinces & kTagMercenaries), bigTags(s.bigTags != 0), emphasizeTags(s.emphasizeTags != 0) {}
+      : leaders(s.map.tagProvinces & kTagLeader),
+        foreignHeroes(s.map.tagProvinces & kTagHero),
+        mercenaries(s.map.tagProvinces & kTagMercenary),
+        bigTags(s.map.bigTags),
+        emphasizeTags(s.map.emphasizeTags) {}
   bool leaders;
   bool foreignHeroes;
   bool mercenaries;

@@ -6,29 +6,55 @@ namespace vorda {
 
 namespace {
 
-constexpr int kCtrlZ = 0x1A;
+constexpr char kCtrlZ = 0x1A;
+
+// The first line end, CR or Ctrl-Z of the characters, or their end.
+const char* runEnd(const char* from, const char* to) {
+  while (from != to && *from != '\n' && *from != '\r' && *from != kCtrlZ) ++from;
+  return from;
+}
 
 }  // namespace
 
 TextLineReader::TextLineReader(std::istream& in) : buffer_(in.rdbuf()) { ended_ = buffer_ == nullptr; }
+
+bool TextLineReader::fill() {
+  if (at_ < size_) return true;
+  at_ = 0;
+  size_ = static_cast<std::size_t>(buffer_->sgetn(chunk_.data(), static_cast<std::streamsize>(chunk_.size())));
+  return size_ > 0;
+}
 
 bool TextLineReader::next(std::string& line, std::size_t maxChars) {
   line.clear();
   if (ended_) return false;
   bool any = false;
   for (;;) {
-    const int c = buffer_->sbumpc();
-    if (c == std::char_traits<char>::eof() || c == kCtrlZ) {
+    if (!fill()) {
+      ended_ = true;
+      return any;
+    }
+    // The characters up to the next line end, CR or Ctrl-Z go into the line in one piece.
+    const char* run = chunk_.data() + at_;
+    const char* stop = runEnd(run, chunk_.data() + size_);
+    const auto length = static_cast<std::size_t>(stop - run);
+    if (line.size() < maxChars) line.append(run, std::min(length, maxChars - line.size()));
+    any = any || length > 0;
+    at_ += length;
+    if (at_ == size_) continue;
+    const char c = chunk_[at_++];
+    if (c == kCtrlZ) {
       ended_ = true;
       return any;
     }
     any = true;
     if (c == '\n') return true;
-    if (c == '\r' && buffer_->sgetc() == '\n') {
-      buffer_->sbumpc();
+    // A CR ends the line only with the LF after it.
+    if (fill() && chunk_[at_] == '\n') {
+      ++at_;
       return true;
     }
-    if (line.size() < maxChars) line.push_back(static_cast<char>(c));
+    if (line.size() < maxChars) line.push_back(c);
   }
 }
 

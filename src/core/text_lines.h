@@ -2,8 +2,10 @@
 // Reads the game's text files line by line the way the DOS-era programs that write them expect: CR LF (or a lone
 // LF) ends a line, a Ctrl-Z (0x1A) ends the file, and a last line without a line end still counts. A CR that is not
 // followed by LF stays in the line; each reader decides what to do with it. The reader borrows the stream; the caller
-// keeps it open while reading.
+// keeps it open while reading. The reader takes the stream's characters a chunk at a time, so the stream may stand
+// past the last line it returned: a caller reads the rest of the file through the reader only.
 
+#include <array>
 #include <cstddef>
 #include <istream>
 #include <string>
@@ -19,8 +21,14 @@ class TextLineReader {
   bool next(std::string& line, std::size_t maxChars);
 
  private:
+  // True when a character is at hand, taking the next chunk when the last one is used up.
+  bool fill();
+
   std::streambuf* buffer_;
   bool ended_ = false;
+  std::array<char, 4096> chunk_{};
+  std::size_t at_ = 0;
+  std::size_t size_ = 0;
 };
 
 // Removes every carriage return from a line.

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "orders/moves_file_names.h"
+#include "files/game_file_names.h"
 
 namespace vorda {
 

@@ -1,13 +1,15 @@
 #include "files/aux_file_reader.h"
 
 #include <climits>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "core/cformat.h"
 #include "core/document_queries.h"
+#include "core/file_reading.h"
+#include "core/message_paths.h"
 #include "core/text_compare.h"
 #include "core/text_lines.h"
 #include "core/vocabulary.h"
@@ -150,12 +152,15 @@ bool mergeAuxInfo(CVordaDoc& doc, Host& host) {
 }
 
 bool mergeAuxInfoFrom(CVordaDoc& doc, const std::string& path, Host& host) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    host.tell(cformat("Unable to open auxilliary info file %s", path.c_str()));
+  FileReadResult read = readFileContents(path);
+  if (!read.contents) {
+    host.tell(cformat("Unable to open auxilliary info file %s\r\n%s", messagePath(path).c_str(), read.reason.c_str()));
     return false;
   }
+  doc.history.record("Merge Aux Info", ChangeKind::Knowledge);
+  std::istringstream in(std::move(read.contents->bytes));
   readAuxInfo(doc, in);
+  doc.history.commit();
   doc.updateAllViews(kHintTurn);
   return true;
 }

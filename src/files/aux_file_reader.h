@@ -19,8 +19,8 @@ bool readAuxInfo(CVordaDoc& doc, std::istream& in);
 // telling the user, when the file cannot be opened.
 bool mergeAuxInfo(CVordaDoc& doc, Host& host);
 
-// Reads the auxiliary file at path and tells the views with hint 7; says "Unable to open auxilliary info file %s"
-// when it cannot be opened.
+// Reads the auxiliary file at path, as one step of the document's history ("Merge Aux Info"), and tells the views
+// with hint 7; says "Unable to open auxilliary info file %s" when it cannot be opened.
 bool mergeAuxInfoFrom(CVordaDoc& doc, const std::string& path, Host& host);
 
 }  // namespace vorda

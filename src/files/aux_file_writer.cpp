@@ -1,16 +1,14 @@
 #include "files/aux_file_writer.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
-#include <system_error>
 
 #include "core/cformat.h"
+#include "core/message_paths.h"
+#include "core/safe_save.h"
 #include "core/vocabulary.h"
 #include "files/aux_file_name.h"
+#include "files/aux_file_reader.h"
 
 namespace vorda {
 
@@ -62,8 +60,18 @@ void writeProvince(const CVordaDoc& doc, int c, int r, std::ostream& out) {
   out << line << kLineEnd;
 }
 
-std::string failureReason(std::error_code error) {
-  return error ? error.message() : std::string(std::strerror(errno != 0 ? errno : EIO));
+// Merges the file about to be replaced when the document has not read it, so that the provinces known only from it
+// are kept; false when the save must not go on (the player cancelled, or the file could not be read).
+bool mergeBeforeReplacing(CVordaDoc& doc, const GameFileName& name, AuxSaveMerge merge, Host& host) {
+  const std::optional<std::string> existing = findGameFile(name);
+  if (!existing || doc.auxLoaded != 0 || merge == AuxSaveMerge::Replace) return true;
+  if (merge == AuxSaveMerge::Ask) {
+    const MessageAnswer answer = host.messageBox(cformat("Merge %s before saving?", messagePath(*existing).c_str()),
+                                                 kAppCaption, MessageIcon::Question, MessageButtons::YesNoCancel);
+    if (answer == MessageAnswer::Cancel) return false;
+    if (answer == MessageAnswer::No) return true;
+  }
+  return mergeAuxInfoFrom(doc, *existing, host);
 }
 
 }  // namespace
@@ -77,27 +85,14 @@ void writeAuxInfo(const CVordaDoc& doc, std::ostream& out) {
   }
 }
 
-bool saveAuxInfo(const CVordaDoc& doc, Host& host) {
-  namespace fs = std::filesystem;
-  const std::string path = gameFilePathForWriting(auxFileName(doc.pathName, doc.gameNumber()));
-  const std::string temporary = path + ".tmp";
-  std::error_code error;
-  errno = 0;
-  bool written = false;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (out) {
-      writeAuxInfo(doc, out);
-      out.close();
-      written = !out.fail();
-    }
-  }
-  if (written) fs::rename(temporary, path, error);
-  if (!written || error) {
-    const std::string reason = failureReason(error);
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    host.tell(cformat("The auxiliary file %s could not be written: %s", path.c_str(), reason.c_str()));
+bool saveAuxInfo(CVordaDoc& doc, Host& host, AuxSaveMerge merge) {
+  const GameFileName name = auxFileName(doc.pathName, doc.gameNumber());
+  if (!mergeBeforeReplacing(doc, name, merge, host)) return false;
+  const std::string path = gameFilePathForWriting(name);
+  std::ostringstream text;
+  writeAuxInfo(doc, text);
+  if (const std::optional<std::string> failure = saveFileSafely(path, text.str())) {
+    host.tell(cformat("The auxiliary file %s could not be written: %s", messagePath(path).c_str(), failure->c_str()));
     return false;
   }
   return true;

@@ -15,8 +15,14 @@ inline constexpr const char* kAuxHeaderLine =
 // The whole file's text onto an open stream (opened in binary mode: the line ends are written as they are).
 void writeAuxInfo(const CVordaDoc& doc, std::ostream& out);
 
-// Saves the file beside the document's turn file. It is written to a temporary file that then replaces the old
-// one, so a failed save never leaves half a file; a failure is told to the user and gives false.
-bool saveAuxInfo(const CVordaDoc& doc, Host& host);
+// What to do with an existing file the document has not merged, before saving replaces it.
+enum class AuxSaveMerge { Ask, MergeFirst, Replace };
+
+// Saves the file beside the document's turn file. When the file exists and the document has not merged it, the
+// provinces known only from it would vanish: Ask asks "Merge %s before saving?" (Yes merges, No replaces, Cancel
+// saves nothing), MergeFirst merges without asking, Replace replaces it. The file is saved safely
+// (saveFileSafely), so a failed save never leaves half a file; a failure is told to the user and gives false, as
+// does a merge that fails or is cancelled.
+bool saveAuxInfo(CVordaDoc& doc, Host& host, AuxSaveMerge merge = AuxSaveMerge::Ask);
 
 }  // namespace vorda

@@ -1,14 +1,16 @@
 #include "files/batch_merge.h"
 
-#include <fstream>
 #include <optional>
+#include <span>
+#include <sstream>
 
+#include "core/file_reading.h"
 #include "core/text_compare.h"
 #include "files/aux_file_name.h"
 #include "files/aux_file_reader.h"
+#include "files/game_file_names.h"
 #include "files/merge_incorporated.h"
 #include "files/merge_xk_stream.h"
-#include "orders/moves_file_names.h"
 
 namespace vorda {
 
@@ -47,7 +49,7 @@ std::optional<GameFileName> proposedAuxFile(const CVordaDoc& doc, const std::str
   if (doc.auxLoaded != 0) return std::nullopt;
   GameFileName aux = auxFileName(openedPath, doc.gameNumber());
   const std::optional<std::string> found = findGameFile(aux);
-  if (!found || !std::ifstream(*found, std::ios::binary)) return std::nullopt;
+  if (!found || !readFileContents(*found, 0).contents) return std::nullopt;
   return aux;
 }
 
@@ -56,12 +58,16 @@ void mergeAll(CVordaDoc& doc, const std::vector<BatchCandidate>& candidates, con
   // A file merged a moment ago may have brought in the king of a later candidate.
   for (const BatchCandidate& candidate : candidates) {
     if (isAlreadyIncorporated(doc, candidate.fileName)) continue;
-    std::ifstream in(candidate.path, std::ios::binary);
-    if (in) mergeXkStream(doc, in, candidate.caption, host);
+    if (std::optional<std::string> bytes = readOptionalFile(candidate.path, host)) {
+      mergeXkBytes(doc, std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), candidate.caption,
+                   host);
+    }
   }
   if (!aux) return;
-  std::ifstream in(findGameFile(*aux).value_or(aux->path()), std::ios::binary);
-  if (in) readAuxInfo(doc, in);
+  if (std::optional<std::string> bytes = readOptionalFile(findGameFile(*aux).value_or(aux->path()), host)) {
+    std::istringstream in(std::move(*bytes));
+    readAuxInfo(doc, in);
+  }
 }
 
 }  // namespace
@@ -70,17 +76,18 @@ std::vector<BatchCandidate> batchCandidates(const std::string& openedPath) {
   GameFileName pattern = splitGameFileName(openedPath);
   if (!pattern.name.empty()) pattern.name[0] = 'X';
   std::vector<BatchCandidate> candidates;
+  const FolderListing folder(pattern.directory);
   for (int king = 0; king <= kHighestKing; ++king) {
     GameFileName file = pattern;
     file.extension = ".K" + std::to_string(king);
-    const std::optional<std::string> found = findGameFile(file);
-    if (!found || !std::ifstream(*found, std::ios::binary)) continue;
+    const std::optional<std::string> found = findGameFile(file, folder);
+    if (!found || !readFileContents(*found, 0).contents) continue;
     candidates.push_back({file.fileName(), *found, upperCase(file.path())});
   }
   return candidates;
 }
 
-void batchMerge(CVordaDoc& doc, const std::string& openedPath, Host& host, const RebuildReports& rebuildReports) {
+void batchMerge(CVordaDoc& doc, const std::string& openedPath, Host& host) {
   const std::vector<BatchCandidate> candidates = batchCandidates(openedPath);
   const std::optional<GameFileName> aux = proposedAuxFile(doc, openedPath);
   if (!anyProposed(doc, candidates) && !aux) {
@@ -91,8 +98,9 @@ void batchMerge(CVordaDoc& doc, const std::string& openedPath, Host& host, const
   const std::string text = proposalText(doc, candidates, aux);
   if (host.messageBox(text, kCaption, MessageIcon::Warning, MessageButtons::OkCancel) != MessageAnswer::Ok) return;
   host.beginWaitCursor();
+  doc.history.record(kCaption, ChangeKind::Knowledge);
   mergeAll(doc, candidates, aux, host);
-  if (rebuildReports) rebuildReports(doc);
+  doc.history.commit();
   doc.updateAllViews(kHintTurn);
   host.endWaitCursor();
 }

@@ -8,7 +8,6 @@
 
 #include "core/document.h"
 #include "core/host.h"
-#include "files/merge_turn_file.h"
 
 namespace vorda {
 
@@ -22,7 +21,8 @@ struct BatchCandidate {
 // The existing files XK...K0 .. XK...K31 beside the opened turn, in king order.
 std::vector<BatchCandidate> batchCandidates(const std::string& openedPath);
 
-// Proposes, asks and merges. `openedPath` is the path of the document's turn file (its pathName).
-void batchMerge(CVordaDoc& doc, const std::string& openedPath, Host& host, const RebuildReports& rebuildReports);
+// Proposes, asks and merges, all of it one step of the document's history ("Batch Merge"). `openedPath` is the
+// path of the document's turn file (its pathName). The views are told with hint 7 once all are merged.
+void batchMerge(CVordaDoc& doc, const std::string& openedPath, Host& host);
 
 }  // namespace vorda

@@ -2,10 +2,11 @@
 // Reads the little-endian fields of a binary turn file. Every field is one read: a read that comes up short
 // stores nothing and throws PrematureEnd, which ends the reading of the file.
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <span>
-#include <vector>
+#include <string>
 
 namespace vorda {
 
@@ -27,19 +28,33 @@ class ByteReader {
     pos_ += 2;
     return value;
   }
-  // Copies n bytes unchanged into target (which holds at least n bytes).
+  // n bytes (at most 4) as one little-endian unsigned number, whatever the host's byte order.
+  uint32_t littleEndian(size_t n) {
+    need(n);
+    uint32_t value = 0;
+    for (size_t i = n; i-- > 0;) value = (value << 8) | data_[pos_ + i];
+    pos_ += n;
+    return value;
+  }
+  // Copies n bytes unchanged into target (which holds at least n bytes). For bytes and characters only: numbers
+  // are read with word() and littleEndian().
   void raw(void* target, size_t n) {
     need(n);
     std::memcpy(target, data_.data() + pos_, n);
     pos_ += n;
   }
+  template <size_t N>
+  std::array<uint8_t, N> bytes() {
+    std::array<uint8_t, N> values;
+    raw(values.data(), N);
+    return values;
+  }
   void skip(size_t n) {
     need(n);
     pos_ += n;
   }
-  // A length byte and that many characters; the first slotSize - 1 of them are stored followed by a NUL.
-  // A null slot consumes the name and stores nothing.
-  void name(char* slot, size_t slotSize);
+  // A name: a length byte and that many characters, of which the first maxChars are kept.
+  std::string text(size_t maxChars);
 
   bool atEnd() const { return pos_ == data_.size(); }
   size_t position() const { return pos_; }
@@ -53,15 +68,12 @@ class ByteReader {
   size_t pos_ = 0;
 };
 
-inline void ByteReader::name(char* slot, size_t slotSize) {
+inline std::string ByteReader::text(size_t maxChars) {
   const size_t length = byte();
   need(length);
-  if (slot != nullptr && slotSize > 0) {
-    const size_t kept = length < slotSize - 1 ? length : slotSize - 1;
-    std::memcpy(slot, data_.data() + pos_, kept);
-    slot[kept] = '\0';
-  }
+  const auto* first = reinterpret_cast<const char*>(data_.data() + pos_);
   pos_ += length;
+  return std::string(first, length < maxChars ? length : maxChars);
 }
 
 // A fixed field whose first byte is a length L: its first min(L, maxChars) characters are moved to the front and

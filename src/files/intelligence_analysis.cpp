@@ -1,12 +1,13 @@
 #include "files/intelligence_analysis.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "core/cformat.h"
 #include "core/document_queries.h"
+#include "core/file_reading.h"
 #include "files/intelligence_report_file.h"
 #include "files/intelligence_report_reader.h"
 #include "files/intelligence_sightings.h"
@@ -19,12 +20,15 @@ constexpr size_t kNotesShown = 1023;
 
 bool sameGame(const CVordaDoc& a, const CVordaDoc& b) { return a.gameNumber() == b.gameNumber(); }
 
+// A report that cannot be read is passed over here: it was told once before the analysis began.
 void readReports(SightingTable& table, const CVordaDoc& doc, int k, const CVordaDoc& latest) {
   for (int n = 0; n < kIntelligenceReportKingdoms; ++n) {
     const std::optional<std::string> path = findIntelligenceReport(doc, n);
     if (!path) continue;
-    std::ifstream in(*path, std::ios::binary);
-    if (in.is_open()) readIntelligenceReport(table, in, k, doc.turnNumber(), latest);
+    FileReadResult read = readFileContents(*path);
+    if (!read.contents) continue;
+    std::istringstream in(std::move(read.contents->bytes));
+    readIntelligenceReport(table, in, k, doc.turnNumber(), latest);
   }
 }
 
@@ -42,6 +46,19 @@ void addNotes(std::vector<std::string>& lines, const std::string& notes) {
     lines.push_back("    " + text.substr(start, end - start));
     start = text.find_first_not_of("\r\n", end);
     if (start == std::string::npos) return;
+  }
+}
+
+// Each report that is there but cannot be read is told once, before the analysis passes over it.
+void tellUnreadableReports(const CVordaDoc& active, const OpenDocuments& open, Host& host) {
+  for (const CVordaDoc* doc : open) {
+    if (!sameGame(*doc, active)) continue;
+    for (int n = 0; n < kIntelligenceReportKingdoms; ++n) {
+      const std::optional<std::string> path = findIntelligenceReport(*doc, n);
+      if (!path) continue;
+      const FileReadResult read = readFileContents(*path, 0);
+      if (!read.contents && read.exists) host.tell(unreadableFileMessage(*path, read.reason));
+    }
   }
 }
 
@@ -105,8 +122,7 @@ std::vector<ForeignSighting> knownSightings(const CVordaDoc& active, const OpenD
   return sightings;
 }
 
-void analyseKingdom(CVordaDoc& active, const OpenDocuments& open, int k) {
-  std::vector<std::string>& lines = active.analysisLines;
+void analyseKingdom(const CVordaDoc& active, const OpenDocuments& open, int k, std::vector<std::string>& lines) {
   lines.emplace_back();
   lines.push_back(
       cformat("Analysis for Kingdom of %s (%d)", slotText(active.charName[static_cast<size_t>(k)]).c_str(), k));
@@ -117,17 +133,18 @@ void analyseKingdom(CVordaDoc& active, const OpenDocuments& open, int k) {
   }
 }
 
-void analyseAllKingdoms(CVordaDoc& active, const OpenDocuments& open, Host& host) {
+std::vector<std::string> analyseAllKingdoms(const CVordaDoc& active, const OpenDocuments& open, Host& host) {
+  tellUnreadableReports(active, open, host);
   host.beginWaitCursor();
-  active.analysisLines.clear();
-  active.analysisLines.emplace_back("ANALYSIS OF RECENT HERO MOVEMENTS FOR ALL KINGDOMS");
+  std::vector<std::string> lines{"ANALYSIS OF RECENT HERO MOVEMENTS FOR ALL KINGDOMS"};
   const int kingdoms = std::clamp<int>(active.kingdomCount(), 0, kKingdomSlots);
   for (int k = 0; k < kingdoms; ++k) {
     if (k == active.playerKingdom) continue;
     host.setStatusText(cformat("Analyzing King %d of %d", k, active.kingdomCount() - 1));
-    analyseKingdom(active, open, k);
+    analyseKingdom(active, open, k, lines);
   }
   host.endWaitCursor();
+  return lines;
 }
 
 }  // namespace vorda

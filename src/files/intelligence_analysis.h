@@ -1,8 +1,9 @@
 #pragma once
 // The analysis of recent hero movements: for every other kingdom, where each of its characters was last seen
 // across all open turns of the game, and what the moderator's intelligence reports beside those turns said of them.
-// The text goes into the active document's analysisLines; the other documents are only read.
+// The documents are only read.
 
+#include <string>
 #include <vector>
 
 #include "core/document.h"
@@ -20,9 +21,8 @@ using OpenDocuments = std::vector<const CVordaDoc*>;
 // document itself when the list holds none of its game.
 const CVordaDoc& latestDocument(const CVordaDoc& active, const OpenDocuments& open);
 
-// Replaces the active document's analysisLines with the heading and a section for each kingdom but the player's,
-// telling the status bar which king is being analysed.
-void analyseAllKingdoms(CVordaDoc& active, const OpenDocuments& open, Host& host);
+// The heading and a section for each kingdom but the player's, telling the status bar which king is being analysed.
+std::vector<std::string> analyseAllKingdoms(const CVordaDoc& active, const OpenDocuments& open, Host& host);
 
 // Where kingdom k's characters were last seen across the open documents of the active one's game and the
 // intelligence reports beside them.
@@ -32,7 +32,7 @@ SightingTable kingdomSightings(const CVordaDoc& active, const OpenDocuments& ope
 // in the open turns (each with its age in turns), for the phase timeline's meetings.
 std::vector<ForeignSighting> knownSightings(const CVordaDoc& active, const OpenDocuments& open);
 
-// Appends kingdom k's section to the active document's analysisLines.
-void analyseKingdom(CVordaDoc& active, const OpenDocuments& open, int k);
+// Appends kingdom k's section to lines.
+void analyseKingdom(const CVordaDoc& active, const OpenDocuments& open, int k, std::vector<std::string>& lines);
 
 }  // namespace vorda

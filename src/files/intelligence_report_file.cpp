@@ -2,7 +2,7 @@
 
 #include "core/cformat.h"
 #include "core/file_lookup.h"
-#include "orders/moves_file_names.h"
+#include "files/game_file_names.h"
 
 namespace vorda {
 

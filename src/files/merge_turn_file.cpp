@@ -1,11 +1,17 @@
 #include "files/merge_turn_file.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstring>
+#include <span>
 
+#include "core/cformat.h"
+#include "core/file_reading.h"
+#include "core/message_paths.h"
 #include "core/text_compare.h"
+#include "files/game_file_names.h"
 #include "files/merge_incorporated.h"
 #include "files/merge_xk_stream.h"
-#include "orders/moves_file_names.h"
+#include "files/turn_file_kind.h"
 
 namespace vorda {
 
@@ -16,50 +22,27 @@ std::string upperCase(std::string text) {
   return text;
 }
 
-// The XK file the chosen name stands for; none, after the message, for a file that cannot be merged.
-std::optional<GameFileName> mergedFileName(const std::string& path, Host& host) {
-  GameFileName file = splitGameFileName(path);
-  if (file.extension.size() < 2 || file.extension[1] != 'K') {
-    host.tell(
-        "The filename you specified doesn't have the right extension\r\nIt must end in .k?? where ?? is the "
-        "number of your king");
-    return std::nullopt;
-  }
-  if (file.name.starts_with("SE")) {
-    host.tell("Sorry, can't merge SE files");
-    return std::nullopt;
-  }
-  if (file.name.starts_with("PK")) {
-    host.tell(
-        "Sorry, this file must be unpacked before it can be processed.\r\nUse an archiver like pkunpak or "
-        "arc-E to extract the information");
-    return std::nullopt;
-  }
-  if (file.name.starts_with("AK")) file.name[0] = 'X';
-  if (!file.name.starts_with("XK")) {
-    host.tell("Sorry, Windows Vorda doesn't understand the kind of file you specified.");
-    return std::nullopt;
-  }
-  return file;
-}
-
 }  // namespace
 
-bool mergeTurnFile(CVordaDoc& doc, const std::string& path, Host& host, const RebuildReports& rebuildReports) {
-  const std::optional<GameFileName> file = mergedFileName(path, host);
-  if (!file) return false;
-  if (isAlreadyIncorporated(doc, file->fileName())) {
+bool mergeTurnFile(CVordaDoc& doc, const std::string& path, Host& host) {
+  GameFileName file = splitGameFileName(path);
+  if (!recogniseTurnFile(file, TurnFileUse::Merge, host)) return false;
+  if (isAlreadyIncorporated(doc, file.fileName())) {
     host.tell("Information from the kingdom you specified has already been incorporated.");
     return false;
   }
-  std::ifstream in;
-  if (const std::optional<std::string> found = findGameFile(*file)) in.open(*found, std::ios::binary);
-  if (!in.is_open()) {
-    host.tell("Sorry cannot open the file...");
+  const std::optional<std::string> found = findGameFile(file);
+  FileReadResult read = found ? readFileContents(*found) : FileReadResult{std::nullopt, false, std::strerror(ENOENT)};
+  if (!read.contents) {
+    host.tell(cformat("Sorry cannot open the file...\r\n%s: %s", messagePath(found.value_or(file.path())).c_str(),
+                      read.reason.c_str()));
     return false;
   }
-  const bool merged = mergeXkStream(doc, in, upperCase(file->path()), host);
-  if (rebuildReports) rebuildReports(doc);
+  doc.history.record("Merge " + upperCase(file.fileName()), ChangeKind::Knowledge);
+  const std::string& bytes = read.contents->bytes;
+  const bool merged = mergeXkBytes(doc, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
+                                   upperCase(file.path()), host);
+  doc.history.commit();
   doc.updateAllViews(kHintTurn);
   return merged;
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The Merge command: one ally's XK file, chosen by the player, merged into the open document.
 
-#include <functional>
 #include <string>
 
 #include "core/document.h"
@@ -9,11 +8,9 @@
 
 namespace vorda {
 
-// Rebuilds the character report and the orders summary after the document's knowledge changed.
-using RebuildReports = std::function<void(CVordaDoc&)>;
-
 // Checks the kind of file (an AK file stands for the XK file beside it), refuses a kingdom already incorporated,
-// merges the file, rebuilds the reports and tells the views with hint 7. False after a refusal's message.
-bool mergeTurnFile(CVordaDoc& doc, const std::string& path, Host& host, const RebuildReports& rebuildReports);
+// merges the file as one step of the document's history ("Merge XK7T12.K5") and tells the views with hint 7 (on
+// which the texts shown from the document are rebuilt). False after a refusal's message.
+bool mergeTurnFile(CVordaDoc& doc, const std::string& path, Host& host);
 
 }  // namespace vorda

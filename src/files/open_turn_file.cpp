@@ -1,15 +1,20 @@
 #include "files/open_turn_file.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstring>
+#include <span>
+#include <sstream>
 
+#include "core/cformat.h"
+#include "core/file_reading.h"
+#include "core/message_paths.h"
 #include "core/text_compare.h"
-#include "files/document_refresh.h"
 #include "files/game_file_names.h"
 #include "files/results_text.h"
+#include "files/turn_file_kind.h"
 #include "files/turn_reader.h"
 #include "orders/moves_reader.h"
 #include "orders/order_operations.h"
-#include "orders/orders_summary.h"
 #include "reports/ancestral_heraldry.h"
 #include "reports/banner.h"
 #include "reports/heraldry_record.h"
@@ -20,57 +25,50 @@ namespace vorda {
 
 namespace {
 
-// Refuses what is not a turn file; a Moves file (AK) is turned into its turn file (XK).
-bool recogniseKind(GameFileName& file, Host& host) {
-  if (file.extension.size() < 2 || file.extension[1] != 'K') {
-    host.tell("The filename you specified doesn't have the right extension\r\nIt must end in .k?? where ?? is the "
-              "number of your king");
-    return false;
-  }
-  const std::string prefix = file.name.substr(0, 2);
-  if (prefix == "SE") {
-    host.tell("Cannot open the SE file directly\r\nOpen the XK file first, then choose 'Results Windows' from the "
-              "View Menu");
-    return false;
-  }
-  if (prefix == "PK") {
-    host.tell("Sorry, this file must be unpacked before it can be processed.\r\nUse an archiver like pkunpak or "
-              "arc-E to extract the information");
-    return false;
-  }
-  if (prefix == "AK") file.name[0] = 'X';
-  if (file.name.substr(0, 2) != "XK") {
-    host.tell("Sorry, Windows Vorda doesn't understand the kind of file you specified.");
-    return false;
-  }
-  return true;
-}
-
-void loadResults(CVordaDoc& doc, const std::string& turnPath) {
+void loadResults(CVordaDoc& doc, const std::string& turnPath, const FolderListing& folder, Host& host) {
   doc.resultsLines.clear();
   const std::optional<GameFileName> name = resultsTextFileName(turnPath);
   if (!name) return;
-  const std::optional<std::string> found = findGameFile(*name);
+  const std::optional<std::string> found = findGameFile(*name, folder);
   if (!found) return;
-  std::ifstream in(*found, std::ios::binary);
-  if (in) doc.resultsLines = loadResultsText(in);
+  if (std::optional<std::string> bytes = readOptionalFile(*found, host)) {
+    std::istringstream in(std::move(*bytes));
+    doc.resultsLines = loadResultsText(in);
+  }
+}
+
+// Reads this turn's Moves file; false when there is none or it could not be read. A file that is there but could
+// not be read, or not whole, is told and remembered, so that saving does not replace it unasked.
+bool loadThisTurnsOrders(CVordaDoc& doc, const std::string& turnPath, const FolderListing& folder, Host& host) {
+  const std::optional<std::string> moves = findGameFile(movesFileName(turnPath), folder);
+  if (!moves) return false;
+  FileReadResult read = readFileContents(*moves);
+  if (!read.contents) {
+    if (!read.exists) return false;
+    doc.movesFileUnread = read.reason;
+    host.tell(cformat("The Moves file %s could not be read: %s", messagePath(*moves).c_str(), read.reason.c_str()));
+    return false;
+  }
+  if (read.contents->truncated) {
+    doc.movesFileUnread = cformat("it is longer than %zu bytes", kMaxGameFileBytes);
+    host.tell(
+        cformat("The Moves file %s could not be read: %s", messagePath(*moves).c_str(), doc.movesFileUnread.c_str()));
+  }
+  std::istringstream in(std::move(read.contents->bytes));
+  readMovesFile(doc, doc.playerKingdom, in, MovesReadMode::Normal, host);
+  return true;
 }
 
 // This turn's Moves file brings back every order; failing that, last turn's file brings back the special plans.
-void loadSavedOrders(CVordaDoc& doc, const std::string& turnPath, Host& host) {
-  if (const std::optional<std::string> moves = findGameFile(movesFileName(turnPath))) {
-    std::ifstream in(*moves, std::ios::binary);
-    if (in) {
-      readMovesFile(doc, doc.playerKingdom, in, MovesReadMode::Normal, host);
-      return;
-    }
-  }
+void loadSavedOrders(CVordaDoc& doc, const std::string& turnPath, const FolderListing& folder, Host& host) {
+  if (loadThisTurnsOrders(doc, turnPath, folder, host)) return;
   const std::optional<GameFileName> previous = previousMovesFileName(turnPath);
   if (!previous) return;
-  const std::optional<std::string> old = findGameFile(*previous);
+  const std::optional<std::string> old = findGameFile(*previous, folder);
   if (!old) return;
-  std::ifstream in(*old, std::ios::binary);
-  if (!in) return;
+  std::optional<std::string> bytes = readOptionalFile(*old, host);
+  if (!bytes) return;
+  std::istringstream in(std::move(*bytes));
   readMovesFile(doc, doc.playerKingdom, in, MovesReadMode::CarryOver, host);
   for (int k = 0; k < doc.maxCharacters; ++k) clearOrders(doc.charOrders[k]);
   doc.treatMask[doc.playerKingdom] = 0;
@@ -79,18 +77,34 @@ void loadSavedOrders(CVordaDoc& doc, const std::string& turnPath, Host& host) {
 
 // Each kingdom without heraldry from the turn file reads its own heraldry file, else takes an ancestral device;
 // then every kingdom with heraldry gets its banner.
-bool loadHeraldry(CVordaDoc& doc, const std::string& turnPath, const Settings& settings) {
+bool loadHeraldry(CVordaDoc& doc, const std::string& turnPath, const FolderListing& folder, const Settings& settings,
+                  Host& host) {
   for (int kd = 0; kd < static_cast<int>(doc.heraldry.size()); ++kd) {
     if (!isEmptyHeraldry(doc.heraldry[kd])) continue;
-    const std::optional<std::string> file = findGameFile(heraldryFileName(turnPath, kd));
+    const std::optional<std::string> file = findGameFile(heraldryFileName(turnPath, kd), folder);
     if (!file) continue;
-    std::ifstream in(*file, std::ios::binary);
-    if (in) readHeraldryText(doc.heraldry[kd], in);
+    if (std::optional<std::string> bytes = readOptionalFile(*file, host)) {
+      std::istringstream in(std::move(*bytes));
+      readHeraldryText(doc.heraldry[kd], in);
+    }
   }
   for (int kd = 0; kd < static_cast<int>(doc.heraldry.size()); ++kd) {
-    applyAncestralHeraldry(doc, kd, settings.heraldryDirectory);
+    applyAncestralHeraldry(doc, kd, settings.heraldryDirectory, host);
   }
   return buildKingdomBanners(doc);
+}
+
+// The turn file's bytes; none, after "Sorry cannot open the file..." with the system's reason, when it cannot be
+// read.
+std::optional<std::string> readTurnBytes(const GameFileName& file, const FolderListing& folder, Host& host) {
+  const std::optional<std::string> found = findGameFile(file, folder);
+  const std::string shown = found.value_or(file.path());
+  FileReadResult read = found ? readFileContents(*found) : FileReadResult{std::nullopt, false, std::strerror(ENOENT)};
+  if (!read.contents) {
+    host.tell(cformat("Sorry cannot open the file...\r\n%s: %s", messagePath(shown).c_str(), read.reason.c_str()));
+    return std::nullopt;
+  }
+  return std::move(read.contents->bytes);
 }
 
 }  // namespace
@@ -103,31 +117,31 @@ std::string upperCasePath(const std::string& path) {
 
 bool openTurnFile(CVordaDoc& doc, const std::string& path, const Settings& settings, Host& host) {
   GameFileName file = splitGameFileName(path);
-  if (!recogniseKind(file, host)) return false;
+  if (!recogniseTurnFile(file, TurnFileUse::Open, host)) return false;
   const std::string turnPath = file.path();
-  loadResults(doc, turnPath);
+  // The game's files lie beside the turn: their folder is read once for every look-up.
+  const FolderListing folder(file.directory);
+  loadResults(doc, turnPath, folder, host);
 
-  const std::optional<std::string> found = findGameFile(file);
-  std::ifstream in;
-  if (found) in.open(*found, std::ios::binary);
-  if (!in.is_open()) {
-    host.tell("Sorry cannot open the file...");
+  const std::optional<std::string> bytes = readTurnBytes(file, folder, host);
+  if (!bytes) return false;
+  doc.pathName = upperCasePath(turnPath);
+  if (!readTurnBytes(doc, std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), host)) {
     return false;
   }
-  doc.pathName = upperCasePath(turnPath);
-  if (!readTurnFile(doc, in, host)) return false;
-  in.close();
   // The directory stays as given, so that the game's other files are found beside the turn file.
   doc.pathName = turnPath;
 
-  loadSavedOrders(doc, turnPath, host);
+  loadSavedOrders(doc, turnPath, folder, host);
   // A file that ended before its heraldry has no heraldry table: no banners and no motto line.
   if (!doc.heraldry.empty()) {
-    if (!loadHeraldry(doc, turnPath, settings)) return false;
+    if (!loadHeraldry(doc, turnPath, folder, settings, host)) return false;
     placeMottoLine(doc.resultsLines, heraldryMotto(doc.heraldry[static_cast<size_t>(doc.playerKingdom)]));
   }
   readResultsFacts(doc);
-  refreshDocument(doc, settings);
+  // Opening is not a change the player can take back: the history begins with the opened turn.
+  doc.history.reset();
+  doc.updateAllViews(kHintTurn);
   return true;
 }
 

@@ -2,7 +2,7 @@
 // Opening a turn: the document's open operation. It recognises the kind of file chosen (an XK file, or a Moves file
 // whose XK file lies beside it; SE files and packed archives are refused with their messages), loads the results
 // text, reads the XK file, brings back this turn's saved orders or last turn's special plans, loads every kingdom's
-// heraldry, builds the reports and tells the views with hint 7.
+// heraldry, reads the facts of the results text and tells the views with hint 7.
 
 #include <string>
 

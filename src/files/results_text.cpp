@@ -31,7 +31,8 @@ class ResultsReshaper {
 
   std::vector<std::string> run() {
     std::string line;
-    while (readLine(line)) reshape(line);
+    while (lines_.size() < kResultsMaxLines && readLine(line)) reshape(line);
+    if (lines_.size() > kResultsMaxLines) lines_.resize(kResultsMaxLines);
     return std::move(lines_);
   }
 

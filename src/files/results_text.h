@@ -10,8 +10,10 @@
 namespace vorda {
 
 inline constexpr size_t kResultsLineMax = 1023;
+// No moderator's text comes near this many lines; a file chosen by mistake stops here.
+inline constexpr size_t kResultsMaxLines = 200000;
 
-// Reads the results text and returns its reshaped lines.
+// Reads the results text and returns its reshaped lines, at most kResultsMaxLines of them.
 std::vector<std::string> loadResultsText(std::istream& in);
 
 // The player's motto, centred in quotes, as line 8 (the ninth) of the results text.

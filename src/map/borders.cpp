@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "core/settings.h"
 #include "map/hex_geometry.h"
-#include "map/map_display_options.h"
 
 namespace vorda {
 

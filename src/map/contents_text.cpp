@@ -6,9 +6,9 @@
 
 #include "core/cformat.h"
 #include "core/document_queries.h"
+#include "core/settings.h"
 #include "core/vocabulary.h"
 #include "map/hex_geometry.h"
-#include "map/map_display_options.h"
 #include "map/province_lines.h"
 
 namespace vorda {

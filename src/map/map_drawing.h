@@ -4,8 +4,8 @@
 // The same routine serves the screen and the printer (canvas.isPrinter()).
 
 #include "core/document.h"
+#include "core/settings.h"
 #include "map/canvas.h"
-#include "map/map_display_options.h"
 #include "map/map_view.h"
 
 namespace vorda {

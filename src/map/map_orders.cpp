@@ -1,6 +1,7 @@
 #include "map/map_orders.h"
 
 #include "core/order_codes.h"
+#include "orders/change_labels.h"
 #include "orders/order_operations.h"
 #include "orders/order_spells.h"
 #include "reports/order_check.h"
@@ -56,6 +57,7 @@ class CommandRun {
 
   void direct(int16_t action, int16_t target, int16_t detail) {
     if (!phaseActive()) return;
+    recordChange(action);
     setOrder(*t_.record, t_.phase, action, target, detail);
     orderStored(doc_, t_.character, *t_.record, host_);
   }
@@ -63,6 +65,7 @@ class CommandRun {
   // Resurrection and Charm bring a leader into play from the drop's province, unless no phase follows.
   void castBringingCharacter(int16_t spell) {
     if (!phaseActive()) return;
+    recordChange(kCast);
     setOrder(*t_.record, t_.phase, kCast, spell, object());
     createNestedOrders(*t_.record, t_.phase, t_.targetCol, t_.targetRow);
     orderStored(doc_, t_.character, *t_.record, host_);
@@ -75,6 +78,8 @@ class CommandRun {
   void specialPlanDialog() { dialogs_.openSpecialPlanDialog(t_.character, *t_.record); }
 
  private:
+  void recordChange(int16_t action) { doc_.history.record(orderChangeLabel(doc_, t_.character, t_.phase, action)); }
+
   bool phaseActive() {
     const PhaseSpan span = activePhases(*t_.record);
     if (t_.phase >= span.first && t_.phase <= span.last) return true;
@@ -239,6 +244,7 @@ bool repeatAction(CVordaDoc& doc, int character, CharacterOrders& record, Host& 
     if (i == span.first) return false;
     const auto from = static_cast<size_t>(i - 1);
     if (!isRepeatable(record.action[from])) continue;
+    doc.history.record(orderChangeLabel(doc, character, i, record.action[from]));
     setOrder(record, i, record.action[from], record.target[from], record.detail[from]);
     PhaseAttachment& attachment = record.attachment[static_cast<size_t>(i)];
     attachment.listKind = record.attachment[from].listKind;

@@ -1,8 +1,9 @@
 #pragma once
 // The orders given from the map: the pop-up menu commands after a drop, which set the phase's order at once or
 // open the order entry dialog already filled in, and Repeat Action, which copies an order into the next empty
-// phase. Every order set here goes the one way of order changes (markOrdersChanged with the map's hint), after
-// which the character's orders are checked quietly; the window side opens the dialogs through MapOrderDialogs.
+// phase. Every order set here is named in the document's history ("Move order for Aldric, phase 1") and goes the
+// one way of order changes (markOrdersChanged with the map's hint), after which the character's orders are checked
+// quietly; the window side opens the dialogs through MapOrderDialogs, whose orders the dialog names itself.
 
 #include <cstdint>
 

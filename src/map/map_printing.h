@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/document.h"
+#include "core/settings.h"
 #include "map/canvas.h"
-#include "map/map_display_options.h"
 #include "map/map_view.h"
 
 namespace vorda {

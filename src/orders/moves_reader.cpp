@@ -62,6 +62,7 @@ class MovesReader {
   Host& host_;
   int32_t movesVersion_ = 0;
   bool stoppedDeep_ = false;
+  bool commentsCut_ = false;
 };
 
 void MovesReader::skipLines(int count) {
@@ -74,6 +75,8 @@ void MovesReader::readNormal() {
   readKingLines();
   readCharacterList();
   doc_.movesComments = readComments();
+  // Saving writes back only the comments kept: the rest of them would be lost.
+  if (commentsCut_) doc_.movesFileUnread = cformat("it has more than %zu comment lines", kMaxMovesComments);
 }
 
 void MovesReader::readCarryOver() {
@@ -191,7 +194,9 @@ void MovesReader::endGroup(Layout layout) {
   if (layout == Layout::Unlabelled) tokens_.skipToLineEnd();
 }
 
+// Once a read has met the end of the file the block ends there: no later step of it changes the record.
 void MovesReader::readBlock(CharacterOrders& record, int character, Layout layout, int depth) {
+  if (tokens_.ended()) return;
   // A block replaces the record's orders whole, lists and nested records included.
   for (PhaseAttachment& attachment : record.attachment) attachment = PhaseAttachment{};
   label(layout);
@@ -200,6 +205,7 @@ void MovesReader::readBlock(CharacterOrders& record, int character, Layout layou
   endGroup(layout);
   if (specialPlanInBlock()) {
     label(layout);
+    if (tokens_.ended()) return;
     record.specialPlan = readList(layout, ListKind::Plan).value_or(OrderList{});
   }
   if (tokens_.ended()) return;
@@ -223,6 +229,7 @@ void MovesReader::readPhase(CharacterOrders& record, int p, Layout layout, int d
   if (layout == Layout::Labelled && p == 2) {
     tokens_.skipToLineEnd();
     tokens_.skipOne();
+    if (tokens_.ended()) return;
   }
   PhaseAttachment& attachment = record.attachment[p];
   attachment.listKind = 255;
@@ -232,19 +239,23 @@ void MovesReader::readPhase(CharacterOrders& record, int p, Layout layout, int d
   if (const auto detail = tokens_.number()) record.detail[p] = wrapped<int16_t>(*detail);
   endGroup(layout);
   if (tokens_.ended()) return;
+  // A phase's list kind is set once its list (or value) is read whole.
+  auto setListKind = [this, &attachment](uint8_t kind) {
+    if (!tokens_.ended()) attachment.listKind = kind;
+  };
   switch (record.action[p]) {
     case 2:
       attachment.list = readList(layout, ListKind::SearchPlan);
-      attachment.listKind = 2;
+      setListKind(2);
       break;
     case 11:
     case 16:
       attachment.list = readList(layout, ListKind::Plan);
-      attachment.listKind = 2;
+      setListKind(2);
       break;
     case 3:
       attachment.list = readList(layout, ListKind::Numbers);
-      attachment.listKind = 1;
+      setListKind(1);
       break;
     case 4:
     case 7:
@@ -252,7 +263,7 @@ void MovesReader::readPhase(CharacterOrders& record, int p, Layout layout, int d
       // Files before version 17 knew only the garrison commander as the one who receives left armies.
       if (movesVersion_ <= 16 && record.action[p] == 7) record.detail[p] = 255;
       attachment.list = readList(layout, ListKind::Numbers);
-      attachment.listKind = 0;
+      setListKind(0);
       break;
     case 5:
       readNested(record, p, layout, depth);
@@ -263,7 +274,7 @@ void MovesReader::readPhase(CharacterOrders& record, int p, Layout layout, int d
       if (spell == kSpellIllusoryTerrain) {
         if (const auto terrain = tokens_.number()) attachment.extra = wrapped<uint8_t>(*terrain);
         endGroup(layout);
-        attachment.listKind = 3;
+        setListKind(3);
       } else if (spellBringsCharacter(spell)) {
         readNested(record, p, layout, depth);
       }
@@ -275,7 +286,7 @@ void MovesReader::readPhase(CharacterOrders& record, int p, Layout layout, int d
         tokens_.skipToLineEnd();
         tokens_.skipOne();
       }
-      attachment.listKind = 3;
+      setListKind(3);
       break;
     default:
       break;
@@ -327,7 +338,9 @@ void MovesReader::readItemDetails(OrderItem& item, int32_t value, Layout layout,
       return;
     }
     if (value == 0 || value == 1 || value == 5) {
-      if (const auto argument = tokens_.number()) item.argument = wrapped<int16_t>(*argument);
+      const auto argument = tokens_.number();
+      if (!argument) return;
+      item.argument = wrapped<int16_t>(*argument);
     }
     if (item.value == 5 && kind == ListKind::SearchPlan && item.argument == 0) item.value = 13;
   }
@@ -348,15 +361,21 @@ std::string MovesReader::readSayText() {
   return text;
 }
 
+// Keeps at most kMaxMovesComments lines and shows a screenful of them.
 std::vector<std::string> MovesReader::readComments() {
   if (stoppedDeep_) return {};
   std::vector<std::string> comments;
+  size_t count = 0;
   while (const std::optional<std::string> line = tokens_.line(kMaxLine)) {
-    if (line->size() >= kMinCommentLength) comments.push_back(*line);
+    if (line->size() < kMinCommentLength) continue;
+    ++count;
+    if (comments.size() < kMaxMovesComments) comments.push_back(*line);
   }
   if (comments.empty()) return comments;
+  commentsCut_ = count > comments.size();
   std::string message = cformat("Additional Comments from King #%u", static_cast<unsigned>(kingdom_));
-  for (const std::string& comment : comments) message += "\r\n" + comment;
+  for (size_t i = 0; i < comments.size() && i < kCommentsShown; ++i) message += "\r\n" + comments[i];
+  if (count > kCommentsShown) message += cformat("\r\n... and %zu more lines", count - kCommentsShown);
   host_.tell(message);
   return comments;
 }

@@ -18,10 +18,14 @@ enum class MovesReadMode { Normal, CarryOver };
 inline constexpr std::size_t kMaxListItems = 1024;
 inline constexpr std::size_t kMaxSayText = 130;
 inline constexpr int kMaxNestedDepth = 4;
+// The comments below the terminator: at most this many lines are kept, and the box shows a screenful of them.
+inline constexpr std::size_t kMaxMovesComments = 10000;
+inline constexpr std::size_t kCommentsShown = 30;
 
 // Reads the open file for the kingdom. The comments found below the terminator are shown in a message box; in
-// normal mode they are also kept in doc.movesComments, so that saving writes them back. Ends by placing the nested
-// records (placeNestedOrders).
+// normal mode they are also kept in doc.movesComments, so that saving writes them back (a file with more than
+// kMaxMovesComments comment lines sets doc.movesFileUnread, as saving would lose the rest). The box shows the first
+// kCommentsShown lines, then "... and N more lines". Ends by placing the nested records (placeNestedOrders).
 void readMovesFile(CVordaDoc& doc, int kingdom, std::istream& in, MovesReadMode mode, Host& host);
 
 }  // namespace vorda

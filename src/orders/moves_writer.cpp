@@ -1,15 +1,11 @@
 #include "orders/moves_writer.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string_view>
 
 #include "core/cformat.h"
 #include "core/document_queries.h"
-#include "orders/moves_file_names.h"
+#include "core/safe_save.h"
 #include "orders/order_operations.h"
 #include "orders/order_spells.h"
 
@@ -207,33 +203,9 @@ std::string movesFileText(const CVordaDoc& doc, int kingdom, const std::string& 
   return out;
 }
 
-std::optional<std::string> writeMovesFile(const CVordaDoc& doc, int kingdom, const std::string& path) {
-  namespace fs = std::filesystem;
-  const GameFileName name = movesFileName(doc.pathName);
-  const fs::path target = path.empty() ? fs::path(gameFilePathForWriting(name)) : fs::path(path);
-  const std::string text = movesFileText(doc, kingdom, name.fileName());
-  fs::path temporary = target;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return std::string(std::strerror(errno));
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-      const std::string reason = std::strerror(errno);
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
-      return reason;
-    }
-  }
-  std::error_code error;
-  fs::rename(temporary, target, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return error.message();
-  }
-  return std::nullopt;
+std::optional<std::string> writeMovesFile(const CVordaDoc& doc, int kingdom, const std::string& path,
+                                          const std::string& titleName) {
+  return saveFileSafely(path, movesFileText(doc, kingdom, titleName));
 }
 
 }  // namespace vorda

@@ -14,9 +14,9 @@ namespace vorda {
 // and extension as the title line shows them; the comments of doc.movesComments follow the terminator.
 std::string movesFileText(const CVordaDoc& doc, int kingdom, const std::string& titleName);
 
-// Writes the Moves file of doc's turn (doc.pathName) for the kingdom to path, or, with an empty path, beside the
-// turn where the program keeps it. The text goes to a temporary file beside the target, which is then renamed
-// over the target, so a failure leaves any earlier file whole. Returns the reason of a failure, none on success.
-std::optional<std::string> writeMovesFile(const CVordaDoc& doc, int kingdom, const std::string& path = {});
+// Writes the Moves file for the kingdom to path, with titleName on its title line. The file is saved safely
+// (saveFileSafely): a failure leaves any earlier file whole. Returns the reason of a failure, none on success.
+std::optional<std::string> writeMovesFile(const CVordaDoc& doc, int kingdom, const std::string& path,
+                                          const std::string& titleName);
 
 }  // namespace vorda

@@ -1,6 +1,7 @@
 #include "orders/new_abilities_model.h"
 
 #include "core/document_queries.h"
+#include "orders/change_labels.h"
 #include "orders/king_ability_check.h"
 #include "orders/orders_summary.h"
 
@@ -51,7 +52,7 @@ const char* NewAbilitiesModel::startingSkillsText() const {
   return "Your king starts with Melee 1, Archery 1, and Sage 1";
 }
 
-bool NewAbilitiesModel::ok(CVordaDoc& doc, Host& host, const std::function<void(CVordaDoc&)>& rebuildReport) const {
+bool NewAbilitiesModel::ok(CVordaDoc& doc, Host& host) const {
   std::array<int, kSkillCount> points{};
   for (const std::optional<int>& skill : abilities) {
     if (!skill || *skill < 0 || *skill >= kSkillCount) {
@@ -66,6 +67,7 @@ bool NewAbilitiesModel::ok(CVordaDoc& doc, Host& host, const std::function<void(
       return false;
     }
   }
+  doc.history.record(kNewAbilitiesChange, ChangeKind::King);
   const int p = doc.playerKingdom;
   for (int s = 0; s < kSkillCount; ++s) {
     doc.charSkill[p][s] = static_cast<uint8_t>(points[s] + startingLevel(s, alignment_));
@@ -75,9 +77,7 @@ bool NewAbilitiesModel::ok(CVordaDoc& doc, Host& host, const std::function<void(
   setSlotText(doc.charName[p], name);
   doc.charTemper[p] = static_cast<int16_t>(temper);
   doc.kingGender[p] = female ? 'F' : 'M';
-  doc.modified = true;
-  if (rebuildReport) rebuildReport(doc);
-  rebuildSummary(doc);
+  doc.history.commit();
   doc.updateAllViews(kHintTurn);
   return true;
 }

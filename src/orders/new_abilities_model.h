@@ -3,7 +3,6 @@
 // ability points he spends on top of his starting skills. Available while the turn says the king is new.
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -32,9 +31,9 @@ class NewAbilitiesModel {
   const char* startingSkillsText() const;
 
   // Checks the choice and, when it holds, gives the king his new skills (checked by the king ability check),
-  // title, name, temper and sex, marks the document changed, rebuilds the character report with rebuildReport and
-  // the orders summary, and tells the views with hint 7. A choice that does not hold is told and changes nothing.
-  bool ok(CVordaDoc& doc, Host& host, const std::function<void(CVordaDoc&)>& rebuildReport) const;
+  // title, name, temper and sex, marks the document changed and tells the views with hint 7 (on which the texts
+  // shown from the document are rebuilt). A choice that does not hold is told and changes nothing.
+  bool ok(CVordaDoc& doc, Host& host) const;
 
  private:
   int alignment_ = 0;

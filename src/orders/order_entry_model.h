@@ -147,7 +147,8 @@ class OrderEntryModel {
   void chooseSecondEntry(std::size_t entry);
   void leaveSecondCombo();
 
-  // The spell's target, the terrain of Illusory Terrain, the gold of a Give (0..255; 255 and 0 give none).
+  // The spell's target, the terrain of Illusory Terrain, the gold of a Give (0..255; 255 and 0 give none: a
+  // larger amount is refused with a beep as it is typed).
   void typeSpellTargetText(std::string_view text);
   void chooseSpellTargetEntry(std::size_t entry);
   void chooseTerrain(std::size_t entry);

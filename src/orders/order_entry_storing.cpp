@@ -1,5 +1,6 @@
 // OK, Next Phase and Clear of the order entry dialog: the checks of the working order and how it is stored.
 
+#include "orders/change_labels.h"
 #include "orders/order_entry_codes.h"
 #include "orders/order_entry_model.h"
 #include "orders/order_spells.h"
@@ -55,6 +56,8 @@ void OrderEntryModel::storePhase() {
 
 bool OrderEntryModel::store() {
   if (!checkWorkingOrder()) return false;
+  doc_.history.record(isSpecialPlan() ? specialPlanChangeLabel(doc_, character_)
+                                      : orderChangeLabel(doc_, character_, phase_, action_));
   if (isSpecialPlan()) {
     record_.specialPlan = copyOrderList(list_, 2);
   } else {

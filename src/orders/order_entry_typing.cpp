@@ -162,7 +162,13 @@ void OrderEntryModel::chooseTerrain(std::size_t entry) {
   terrain_.text = terrain_.entries[entry];
 }
 
+// A number the field cannot hold is refused as it is typed, so that the field never shows an amount other than
+// the one the order gives (typing 300 would otherwise show 300 and give the 30 typed before it).
 void OrderEntryModel::typeGoldText(std::string_view text) {
+  if (readEntryNumber(text) && !readEntryNumberIn(text, 0, 255)) {
+    host_.beep();
+    return;
+  }
   goldText_ = std::string(text);
   if (const std::optional<int16_t> gold = readEntryNumberIn(text, 0, 255)) extra_ = static_cast<uint8_t>(*gold);
 }

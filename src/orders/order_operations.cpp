@@ -115,8 +115,7 @@ void placeNestedOrders(CVordaDoc& doc) {
 }
 
 void markOrdersChanged(CVordaDoc& doc, int hint) {
-  doc.modified = true;
-  rebuildSummary(doc);
+  doc.history.commit();
   doc.updateAllViews(hint);
 }
 

@@ -57,8 +57,10 @@ MapPosition positionAtPhase(const CVordaDoc& doc, const CharacterOrders& record,
 // Recomputes the start of every nested record of the player's characters from the moves before it.
 void placeNestedOrders(CVordaDoc& doc);
 
-// The one path of every order change: marks the document modified, rebuilds the orders summary and tells every
-// view with the hint (kHintDialogOrder after the order dialog, kHintMapOrder after a map command).
+// The one path of every order change: keeps the change as a step of the document's history (named by the
+// history's record() before the change), which marks the document modified unless nothing changed, rebuilds the
+// orders summary and tells every view with the hint (kHintDialogOrder after the order dialog, kHintMapOrder after a
+// map command).
 void markOrdersChanged(CVordaDoc& doc, int hint);
 
 }  // namespace vorda

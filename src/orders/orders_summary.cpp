@@ -89,10 +89,10 @@ void SummaryBuilder::kingdomLines(int kd) {
 
 }  // namespace
 
-void rebuildSummary(CVordaDoc& doc) {
+std::vector<std::string> buildOrdersSummary(CVordaDoc& doc) {
   SummaryBuilder builder{doc, {}, {}, {}};
   builder.build();
-  doc.summaryLines = std::move(builder.lines);
+  return std::move(builder.lines);
 }
 
 std::vector<SummaryEntry> summaryIndex(CVordaDoc& doc) {

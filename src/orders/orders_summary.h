@@ -1,9 +1,11 @@
 #pragma once
 // The orders summary: a fixed-width table of every order the player has entered, one block per character (and per
-// character an order brings into play), kept in doc.summaryLines and rebuilt whole after every change.
+// character an order brings into play). The window or command that shows it builds it whole from the document after
+// every change; the document keeps no copy.
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/document.h"
@@ -17,10 +19,10 @@ struct SummaryEntry {
   CharacterOrders* orders = nullptr;
 };
 
-// Rebuilds doc.summaryLines from the orders.
-void rebuildSummary(CVordaDoc& doc);
+// The summary's lines, from the orders and the modified mark.
+std::vector<std::string> buildOrdersSummary(CVordaDoc& doc);
 
-// The blocks of the summary as rebuildSummary lays them out, in order.
+// The blocks of the summary as buildOrdersSummary lays them out, in order.
 std::vector<SummaryEntry> summaryIndex(CVordaDoc& doc);
 
 // The block that holds the line: the last one starting at or before it; none before the first block.

@@ -1,6 +1,7 @@
 #include "orders/treaty_model.h"
 
 #include "core/document_queries.h"
+#include "orders/change_labels.h"
 #include "orders/order_operations.h"
 
 namespace vorda {
@@ -29,6 +30,7 @@ void TreatyModel::clearAll() { selected_.assign(selected_.size(), false); }
 void TreatyModel::reverseAll() { selected_.flip(); }
 
 void TreatyModel::ok(CVordaDoc& doc) const {
+  doc.history.record(kTreatiesChange);
   const int p = doc.playerKingdom;
   uint32_t mask = 0;
   for (std::size_t i = 0; i < lines_.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "orders/vote_model.h"
 
+#include "orders/change_labels.h"
 #include "orders/order_operations.h"
 
 namespace vorda {
@@ -7,6 +8,7 @@ namespace vorda {
 bool voteUnderWay(const CVordaDoc& doc) { return doc.voteState() == kVoteCall; }
 
 void toggleCallForVote(CVordaDoc& doc, Host& host) {
+  doc.history.record(kVoteChange);
   int16_t& vote = doc.kingVote[doc.playerKingdom];
   if (vote == kVoteCall) {
     vote = doc.noKingdom;
@@ -27,11 +29,13 @@ VoteModel::VoteModel(const CVordaDoc& doc) : lines_(kingList(doc)) {
 }
 
 void VoteModel::ok(CVordaDoc& doc) const {
+  doc.history.record(kVoteChange);
   doc.kingVote[doc.playerKingdom] = static_cast<int16_t>(selected_ ? lines_.at(*selected_).kingdom : -1);
   markOrdersChanged(doc, kHintDialogOrder);
 }
 
 void VoteModel::dontVote(CVordaDoc& doc) const {
+  doc.history.record(kVoteChange);
   doc.kingVote[doc.playerKingdom] = doc.noKingdom;
   markOrdersChanged(doc, kHintDialogOrder);
 }

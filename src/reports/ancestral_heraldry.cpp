@@ -1,7 +1,8 @@
 #include "reports/ancestral_heraldry.h"
 
-#include <fstream>
+#include <sstream>
 
+#include "core/file_reading.h"
 #include "reports/heraldry_devices.h"
 #include "reports/heraldry_text.h"
 
@@ -30,14 +31,15 @@ AncestralChoice ancestralChoice(int gameNumber, int8_t firstCharacter, int kd) {
   return choice;
 }
 
-void applyAncestralHeraldry(CVordaDoc& doc, int kd, const std::string& directory) {
+void applyAncestralHeraldry(CVordaDoc& doc, int kd, const std::string& directory, Host& host) {
   if (kd < 0 || kd >= static_cast<int>(doc.heraldry.size())) return;
   HeraldryRecord& record = doc.heraldry[static_cast<size_t>(kd)];
   if (!isEmptyHeraldry(record)) return;
   const int8_t first = kd < kCharacterSlots ? static_cast<int8_t>(doc.charName[kd][0]) : int8_t{0};
   const AncestralChoice choice = ancestralChoice(doc.gameNumber(), first, kd);
-  std::ifstream in(directory + defaultDeviceName[choice.device] + ".HER", std::ios::binary);
-  if (!in) return;
+  std::optional<std::string> bytes = readOptionalFile(directory + defaultDeviceName[choice.device] + ".HER", host);
+  if (!bytes) return;
+  std::istringstream in(std::move(*bytes));
   readHeraldryText(record, in);
   for (int q = 0; q < 4; ++q) {
     record[kHeraldryCharge + q] = choice.charge;

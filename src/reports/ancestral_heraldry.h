@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/document.h"
+#include "core/host.h"
 
 namespace vorda {
 
@@ -21,7 +22,8 @@ struct AncestralChoice {
 AncestralChoice ancestralChoice(int gameNumber, int8_t firstCharacter, int kd);
 
 // Fills kingdom kd's record from its device file when the record is still empty and the file opens; otherwise the
-// record stays as it is. directory is used as given and ends with its separator ("data/heraldry/").
-void applyAncestralHeraldry(CVordaDoc& doc, int kd, const std::string& directory);
+// record stays as it is. directory is used as given and ends with its separator ("data/heraldry/"). A device file
+// that is there but cannot be read (a folder, no permission) is told to the user.
+void applyAncestralHeraldry(CVordaDoc& doc, int kd, const std::string& directory, Host& host);
 
 }  // namespace vorda

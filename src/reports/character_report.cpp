@@ -4,7 +4,7 @@
 
 namespace vorda {
 
-void buildCharacterReport(CVordaDoc& doc, const ReportFlags& flags) {
+std::vector<std::string> buildCharacterReport(CVordaDoc& doc, const ReportFlags& flags) {
   report::Lines lines;
   report::addHeader(doc, lines);
   report::addOwnCharacters(doc, flags, lines);
@@ -14,7 +14,7 @@ void buildCharacterReport(CVordaDoc& doc, const ReportFlags& flags) {
   if (flags.showDiscoveries) report::addDiscoveries(doc, lines);
   report::addKingdomSummaries(doc, lines);
   lines.emplace_back();
-  doc.reportLines = std::move(lines);
+  return lines;
 }
 
 }  // namespace vorda

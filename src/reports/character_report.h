@@ -1,26 +1,22 @@
 #pragma once
 // The character report: the player's tabular view of his kingdom after the turn (his characters with their
 // abilities, the foreign characters he knows of, the armies he can see, the known features, the sage discoveries
-// and a summary line per kingdom). It is rebuilt whole into the document's reportLines after a turn is opened, an
-// ally merged, a dead king's abilities reset or a display option changed; the caller then updates the views.
+// and a summary line per kingdom). The window or command that shows it rebuilds it whole after a turn is opened, an
+// ally merged, a dead king's abilities reset or a display option changed (see files/document_texts.h).
 //
 // An army or feature the report cannot print ends its section with a "couldn't be correctly read in" line and cuts
 // armyListCount or knownFeatureCount at that entry, so every later report, view and analysis sees only the entries
 // before it.
 
 #include <string>
+#include <vector>
 
 #include "core/document.h"
+#include "core/settings.h"
 
 namespace vorda {
 
-// The display options of the report; the application keeps them as settings.
-struct ReportFlags {
-  bool showDiscoveries = true;  // the sage bonus lines of the kings and the SAGE DISCOVERIES section
-  bool showTreasures = true;    // the treasures each character holds
-  bool showHeroes = true;       // the OTHER CHARACTERS section
-};
-
-void buildCharacterReport(CVordaDoc& doc, const ReportFlags& flags);
+// The report's lines. Building it is also what cuts a list at an entry it cannot print (see above).
+std::vector<std::string> buildCharacterReport(CVordaDoc& doc, const ReportFlags& flags);
 
 }  // namespace vorda

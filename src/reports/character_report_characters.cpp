@@ -1,6 +1,8 @@
 // The heading, the player's own characters and the foreign characters he knows of.
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "core/cformat.h"
 #include "core/document_queries.h"
@@ -15,13 +17,9 @@ namespace {
 using SkillValues = std::array<int, kSkillCount>;
 
 // Fifteen "%2d" values with a space after the fifth and the tenth, so they stand under the header's skill codes.
-std::string skillColumns(const SkillValues& values) {
-  std::string text;
-  for (int s = 0; s < kSkillCount; ++s) {
-    if (s == 5 || s == 10) text += ' ';
-    text += cformat("%2d", values[s]);
-  }
-  return text;
+std::string skillColumns(const SkillValues& v) {
+  return cformat("%2d%2d%2d%2d%2d %2d%2d%2d%2d%2d %2d%2d%2d%2d%2d", v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7],
+                 v[8], v[9], v[10], v[11], v[12], v[13], v[14]);
 }
 
 bool knows(const CVordaDoc& doc, int d, int kd) { return (doc.discoveryKnownBy[d] & kingdomBit(kd)) != 0; }
@@ -48,33 +46,49 @@ std::string sageBonusLine(const CVordaDoc& doc, int kd) {
   return line;
 }
 
-std::string abilityLine(const CVordaDoc& doc, int c) {
+SkillValues modifiedSkills(const CVordaDoc& doc, int c, const SkillTreasureIndex& treasures) {
   SkillValues skills{};
-  for (int s = 0; s < kSkillCount; ++s) skills[s] = modifiedSkill(doc, c, s);
+  for (int s = 0; s < kSkillCount; ++s) skills[s] = modifiedSkill(doc, c, s, treasures);
+  return skills;
+}
+
+std::string abilityLine(const CVordaDoc& doc, int c, const SkillValues& skills) {
   return nameField(doc, c) + " " + cformat("%02d%02d ", doc.charCol[c] + 1, doc.charRow[c] + 1) +
          cformat("%6s ", tableText(alignAbbrev, doc.charAlign[c])) +
          cformat("%5s ", tableText(temperAbbrev, doc.charTemper[c])) +
          cformat("%6s %4d ", tableText(raceName, doc.charRace[c]), doc.charHirePrice[c]) + skillColumns(skills);
 }
 
-std::string aptitudeLine(const CVordaDoc& doc, int c) {
+std::string aptitudeLine(const CVordaDoc& doc, int c, const SkillValues& skills) {
   SkillValues aptitudes{};
   int initiative = 0;
   for (int s = 0; s < kSkillCount; ++s) {
     aptitudes[s] = doc.charAptitude[c][s];
-    initiative += modifiedSkill(doc, c, s);
+    initiative += skills[s];
   }
-  initiative += 2 * modifiedSkill(doc, c, 1);
+  initiative += 2 * skills[1];
   return std::string(42, ' ') + cformat("%3d ", initiative) + skillColumns(aptitudes);
 }
 
-// The first treasure goes over the start of the aptitude line, each further one on a line of its own.
-void addWithTreasures(const CVordaDoc& doc, int c, std::string aptitudes, Lines& lines) {
-  bool first = true;
+// The treasures of heldTreasures each character holds, in the list's order, gathered in one pass.
+using HeldTreasures = std::array<std::vector<int>, kCharacterSlots>;
+
+std::unique_ptr<HeldTreasures> heldByCharacter(const CVordaDoc& doc) {
+  auto held = std::make_unique<HeldTreasures>();
   const int count = std::min<int>(doc.heldTreasureCount, kTreasureSlots);
   for (int i = 0; i < count; ++i) {
     const int t = doc.heldTreasures[i];
-    if (t >= kTreasureSlots || doc.treasureHolder[t] != c) continue;
+    if (t >= kTreasureSlots) continue;
+    const int holder = doc.treasureHolder[t];
+    if (holder >= 0 && holder < kCharacterSlots) (*held)[static_cast<size_t>(holder)].push_back(t);
+  }
+  return held;
+}
+
+// The first treasure goes over the start of the aptitude line, each further one on a line of its own.
+void addWithTreasures(const CVordaDoc& doc, const std::vector<int>& treasures, std::string aptitudes, Lines& lines) {
+  bool first = true;
+  for (const int t : treasures) {
     const int type = doc.treasureType[t];
     const char* kind = (type >= 0 && type < kTreasureTypes) ? doc.treasureTypeName[type].data() : "";
     const std::string text = cformat("/%-3d %s", t, kind);
@@ -89,9 +103,12 @@ void addWithTreasures(const CVordaDoc& doc, int c, std::string aptitudes, Lines&
   if (first) lines.push_back(aptitudes);
 }
 
-bool isOwnCharacter(const CVordaDoc& doc, int c) {
-  const auto end = doc.myCharacters.begin() + doc.myCharacterCount;
-  return std::find(doc.myCharacters.begin(), end, c) != end;
+// The player's characters as a set of character numbers.
+std::array<bool, 256> ownCharacters(const CVordaDoc& doc) {
+  std::array<bool, 256> own{};
+  const int count = std::min<int>(doc.myCharacterCount, kCharacterSlots);
+  for (int i = 0; i < count; ++i) own[doc.myCharacters[i]] = true;
+  return own;
 }
 
 std::string fameText(const CVordaDoc& doc, int c, int skill) {
@@ -136,24 +153,28 @@ void addHeader(const CVordaDoc& doc, Lines& lines) {
 }
 
 void addOwnCharacters(const CVordaDoc& doc, const ReportFlags& flags, Lines& lines) {
+  const SkillTreasureIndex skillTreasures(doc);
+  const std::unique_ptr<HeldTreasures> held = flags.showTreasures ? heldByCharacter(doc) : nullptr;
   for (int i = 0; i < doc.myCharacterCount; ++i) {
     const int c = doc.myCharacters[i];
     if (c >= kCharacterSlots) continue;
     if (c < doc.kingdomCount() && flags.showDiscoveries) lines.push_back(sageBonusLine(doc, c));
-    lines.push_back(abilityLine(doc, c));
-    if (flags.showTreasures) {
-      addWithTreasures(doc, c, aptitudeLine(doc, c), lines);
+    const SkillValues skills = modifiedSkills(doc, c, skillTreasures);
+    lines.push_back(abilityLine(doc, c, skills));
+    if (held) {
+      addWithTreasures(doc, (*held)[static_cast<size_t>(c)], aptitudeLine(doc, c, skills), lines);
     } else {
-      lines.push_back(aptitudeLine(doc, c));
+      lines.push_back(aptitudeLine(doc, c, skills));
     }
   }
 }
 
 void addOtherCharacters(const CVordaDoc& doc, Lines& lines) {
+  const std::array<bool, 256> own = ownCharacters(doc);
   std::vector<int> others;
   const int limit = std::min<int>(doc.maxCharacters, kCharacterSlots);
   for (int c = 0; c < limit; ++c) {
-    if (doc.charCol[c] != 255 && doc.charRow[c] != 255 && !isOwnCharacter(doc, c)) others.push_back(c);
+    if (doc.charCol[c] != 255 && doc.charRow[c] != 255 && !own[static_cast<size_t>(c)]) others.push_back(c);
   }
   if (others.empty()) return;
   std::stable_sort(others.begin(), others.end(),

@@ -1,5 +1,6 @@
 // The SAGE DISCOVERIES of the player's kings and the KINGDOM SUMMARIES.
 #include <algorithm>
+#include <array>
 
 #include "core/cformat.h"
 #include "core/document_queries.h"
@@ -19,23 +20,24 @@ std::vector<int> ownKings(const CVordaDoc& doc) {
   return kings;
 }
 
-// A stored tax v below zero is the exact tax -1 - v.
-int taxTotal(const CVordaDoc& doc, int kd) {
-  int total = 0;
+// Every owner's tax total over the map in use, in one pass. A stored tax v below zero is the exact tax -1 - v.
+std::array<int, 256> taxTotals(const CVordaDoc& doc) {
+  std::array<int, 256> totals{};
   for (int c = std::max<int>(doc.minCol(), 0); c <= std::min<int>(doc.maxCol(), kColumns - 1); ++c) {
     for (int r = std::max<int>(doc.minRow(), 0); r <= std::min<int>(doc.maxRow(), kRows - 1); ++r) {
-      if (doc.provinceOwner[c][r] != kd) continue;
       const int tax = doc.provinceTax[c][r];
-      total += tax < 0 ? -1 - tax : tax;
+      totals[doc.provinceOwner[c][r]] += tax < 0 ? -1 - tax : tax;
     }
   }
-  return total;
+  return totals;
 }
 
 // Feature kd is kingdom kd's home castle; its place is known when the feature is.
-bool homeKnown(const CVordaDoc& doc, int kd) {
-  const auto end = doc.knownFeatures.begin() + doc.knownFeatureCount;
-  return kd < kFeatureSlots && std::find(doc.knownFeatures.begin(), end, kd) != end;
+std::array<bool, 256> knownFeatureSet(const CVordaDoc& doc) {
+  std::array<bool, 256> known{};
+  const int count = std::min<int>(doc.knownFeatureCount, kFeatureSlots);
+  for (int i = 0; i < count; ++i) known[doc.knownFeatures[i]] = true;
+  return known;
 }
 
 }  // namespace
@@ -61,15 +63,17 @@ void addKingdomSummaries(const CVordaDoc& doc, Lines& lines) {
   addTitle(lines, "           KINGDOM SUMMARIES");
   lines.push_back("  # Home  Tax Name");
   const int kingdoms = std::clamp<int>(doc.kingdomCount(), 0, kKingdomSlots);
+  const std::array<int, 256> taxes = taxTotals(doc);
+  const std::array<bool, 256> known = knownFeatureSet(doc);
   for (int kd = 0; kd < kingdoms; ++kd) {
     const std::string title = slotText(doc.kingTitle[kd]);
     const std::string name = characterName(doc, kd);
     const std::string suffix = slotText(doc.kingSuffix[kd]);
-    if (homeKnown(doc, kd)) {
+    if (kd < kFeatureSlots && known[static_cast<size_t>(kd)]) {
       lines.push_back(cformat("%3d %02d%02d %4d %s %s %s", kd, doc.featureCol[kd] + 1, doc.featureRow[kd] + 1,
-                              taxTotal(doc, kd), title.c_str(), name.c_str(), suffix.c_str()));
+                              taxes[static_cast<size_t>(kd)], title.c_str(), name.c_str(), suffix.c_str()));
     } else {
-      lines.push_back(cformat("%3d  ??  %4d %s %s %s", kd, taxTotal(doc, kd), title.c_str(), name.c_str(),
+      lines.push_back(cformat("%3d  ??  %4d %s %s %s", kd, taxes[static_cast<size_t>(kd)], title.c_str(), name.c_str(),
                               suffix.c_str()));
     }
   }

@@ -1,6 +1,8 @@
 #include "reports/order_check.h"
 
-#include "core/cformat.h"
+#include <memory>
+#include <string>
+
 #include "core/document_queries.h"
 #include "core/order_codes.h"
 #include "reports/order_check_armies.h"
@@ -21,22 +23,41 @@ std::string characterName(const CVordaDoc& doc, int c) {
   return (c >= 0 && c < kCharacterSlots) ? slotText(doc.charName[c]) : std::string();
 }
 
-// The replay of one plan: the working armies, where the character stands, and which headings are out.
+// What every plan of one check shares: the working armies, put back after each plan, and the skill treasures.
+struct CheckState {
+  explicit CheckState(const CVordaDoc& doc) : armies(doc), treasures(doc) {}
+  WorkingArmies armies;
+  SkillTreasureIndex treasures;
+};
+
+// The replay of one plan: the working armies, where the character stands, and which headings are out. The armies
+// are put back as the document has them when the replay ends, so the next plan starts from them afresh.
 class PlanCheck {
  public:
-  PlanCheck(const CVordaDoc& doc, int c, const CharacterOrders& plan, bool full, MoveAnalysis& analysis)
-      : doc_(doc), c_(c), plan_(plan), full_(full), out_(analysis), armies_(copyArmies(doc)) {
+  PlanCheck(const CVordaDoc& doc, int c, const CharacterOrders& plan, bool full, MoveAnalysis& analysis,
+            CheckState& state)
+      : doc_(doc),
+        c_(c),
+        plan_(plan),
+        full_(full),
+        out_(analysis),
+        armies_(state.armies),
+        bonuses_(moveBonuses(doc, c, state.treasures)) {
     characterHeaded_ = !full;
     const bool startsAtHome = plan.firstPhase == 0;
     here_.col = startsAtHome ? position(doc.charCol) : plan.startCol;
     here_.row = startsAtHome ? position(doc.charRow) : plan.startRow;
   }
+  ~PlanCheck() { armies_.restart(); }
+  PlanCheck(const PlanCheck&) = delete;
+  PlanCheck& operator=(const PlanCheck&) = delete;
 
   void run() {
     if (full_ && (plan_.lastPhase < plan_.firstPhase || plan_.firstPhase < 0)) {
       headCharacter();
       out_.text += "  Character has no plan!\r\n";
       ++out_.problems;
+      record(FindingKind::NoPlan, -1, "Character has no plan!");
     }
     if (plan_.firstPhase < 0) return;
     const int last = plan_.lastPhase < kPhaseCount ? plan_.lastPhase : kPhaseCount - 1;
@@ -50,43 +71,63 @@ class PlanCheck {
 
   void headCharacter() {
     if (characterHeaded_) return;
-    out_.text += cformat("\r\nAnalysis for %s (#%d)\r\n", characterName(doc_, c_).c_str(), c_);
+    out_.text += "\r\nAnalysis for " + characterName(doc_, c_) + " (#" + std::to_string(c_) + ")\r\n";
     characterHeaded_ = true;
   }
 
-  void report(const char* message) {
+  void record(FindingKind kind, int phase, const char* message) {
+    out_.findings.push_back(CheckFinding{kind, c_, &plan_, phase, here_.col, here_.row, message});
+  }
+
+  void report(const char* message, FindingKind kind = FindingKind::Rule) {
     headCharacter();
     if (!phaseHeaded_) {
-      out_.text += cformat("  Possible Problem in Phase %d\r\n", phase_ + 1);
+      out_.text += "  Possible Problem in Phase " + std::to_string(phase_ + 1) + "\r\n";
       phaseHeaded_ = true;
     }
     out_.text += "    ";
     out_.text += message;
     out_.text += "\r\n";
     ++out_.problems;
+    record(kind, phase_, message);
   }
 
   void checkPhase(int p) {
     phase_ = p;
     phaseHeaded_ = false;
     switch (plan_.action[p]) {
-      case kMove: checkMove(plan_.target[p]); break;
-      case kRecruit: recruit(p); break;
-      case kDisband: disband(p); break;
-      case kHire: out_.gold.newMaintenance = wrapAdd(out_.gold.newMaintenance, plan_.detail[p]); break;
-      case kFire: fire(plan_.target[p]); break;
-      case kLeave: leave(p); break;
-      case kPickUp: pickUp(p); break;
-      case kNoOrder:
-        if (full_) report("Character has an unspecified action");
+      case kMove:
+        checkMove(plan_.target[p]);
         break;
-      default: break;
+      case kRecruit:
+        recruit(p);
+        break;
+      case kDisband:
+        disband(p);
+        break;
+      case kHire:
+        out_.gold.newMaintenance = wrapAdd(out_.gold.newMaintenance, plan_.detail[p]);
+        break;
+      case kFire:
+        fire(plan_.target[p]);
+        break;
+      case kLeave:
+        leave(p);
+        break;
+      case kPickUp:
+        pickUp(p);
+        break;
+      case kNoOrder:
+        if (full_) report("Character has an unspecified action", FindingKind::NoOrder);
+        break;
+      default:
+        break;
     }
   }
 
   void checkMove(int target) {
     const ProvincePosition there = decodeProvinceCode(doc_, target);
-    const ArmyTally t = tallyArmies(doc_, armies_, c_);
+    const ArmyTally t = tallyArmies(armies_, c_, bonuses_);
     const bool hereSea = isSeaForMoves(doc_, here_);
     const bool thereSea = isSeaForMoves(doc_, there);
     const bool open = isOpenLand(doc_, there);
@@ -107,7 +148,7 @@ class PlanCheck {
     }
     if (thereSea && t.entsPresent) report("Ents will not venture past the shoreline without a 'Part Sea' spell");
     // Entering open land costs every army one more move.
-    if (!thereSea && open && t.hasArmies) tallyArmies(doc_, armies_, c_);
+    if (!thereSea && open && t.hasArmies) tallyArmies(armies_, c_, bonuses_);
     here_ = there;
   }
 
@@ -116,14 +157,12 @@ class PlanCheck {
     return (list && !list->empty()) ? &*list : nullptr;
   }
 
-  int realArmyCount() const { return doc_.armyCount() < kArmySlots ? doc_.armyCount() : kArmySlots; }
-
   void recruit(int p) {
     const OrderList* list = listOf(p);
     if (!list) return;
     for (const OrderItem& item : *list) {
       if (armies_.nextRecruit < kWorkingArmySlots) {
-        WorkingArmy& army = armies_.slot[armies_.nextRecruit++];
+        WorkingArmy& army = armies_.edit(armies_.nextRecruit++);
         army.leader = static_cast<uint8_t>(plan_.target[p]);
         army.col = static_cast<uint8_t>(here_.col);
         army.row = static_cast<uint8_t>(here_.row);
@@ -135,10 +174,18 @@ class PlanCheck {
   }
 
   // The type the document knows for a real army, or the working slot's for one recruited during the check.
-  int typeOf(int army) const { return army < kArmySlots ? doc_.armyType[army] : armies_.slot[army].type; }
+  int typeOf(int army) const { return army < kArmySlots ? doc_.armyType[army] : armies_[army].type; }
+
+  // Calls visit(army) for every real army character c leads now.
+  template <typename Visit>
+  void forEachRealArmyLed(Visit visit) {
+    armies_.forEachLedBy(c_, [&](int a) {
+      if (a < armies_.realCount()) visit(a);
+    });
+  }
 
   void disbandOne(int army) {
-    armies_.slot[army].leader = 255;
+    armies_.edit(army).leader = 255;
     out_.gold.savingsFromCuts = wrapAdd(out_.gold.savingsFromCuts, armyUpkeep(doc_, typeOf(army)));
   }
 
@@ -146,9 +193,7 @@ class PlanCheck {
     const OrderList* list = listOf(p);
     if (!list) return;
     if (list->front().value == kAllArmies) {
-      for (int a = 0; a < realArmyCount(); ++a) {
-        if (armies_.slot[a].leader == c_) disbandOne(a);
-      }
+      forEachRealArmyLed([this](int a) { disbandOne(a); });
       return;
     }
     for (const OrderItem& item : *list) {
@@ -166,13 +211,11 @@ class PlanCheck {
     if (!list) return;
     const auto receiver = static_cast<uint8_t>(plan_.detail[p]);
     if (list->front().value == kAllArmies) {
-      for (int a = 0; a < realArmyCount(); ++a) {
-        if (armies_.slot[a].leader == c_) armies_.slot[a].leader = receiver;
-      }
+      forEachRealArmyLed([this, receiver](int a) { armies_.edit(a).leader = receiver; });
       return;
     }
     for (const OrderItem& item : *list) {
-      if (isWorkingSlot(item.value)) armies_.slot[item.value].leader = receiver;
+      if (isWorkingSlot(item.value)) armies_.edit(item.value).leader = receiver;
     }
   }
 
@@ -181,15 +224,11 @@ class PlanCheck {
     if (!list) return;
     const auto leader = static_cast<uint8_t>(c_);
     if (list->front().value == kAllArmies) {
-      for (int a = 0; a < realArmyCount(); ++a) {
-        WorkingArmy& army = armies_.slot[a];
-        const bool leaderless = army.leader == 254 || army.leader == 255;
-        if (leaderless && army.col == here_.col && army.row == here_.row) army.leader = leader;
-      }
+      for (const int a : armies_.leaderlessAt(here_.col, here_.row)) armies_.edit(a).leader = leader;
       return;
     }
     for (const OrderItem& item : *list) {
-      if (isWorkingSlot(item.value)) armies_.slot[item.value].leader = leader;
+      if (isWorkingSlot(item.value)) armies_.edit(item.value).leader = leader;
     }
   }
 
@@ -198,38 +237,43 @@ class PlanCheck {
   const CharacterOrders& plan_;
   const bool full_;
   MoveAnalysis& out_;
-  WorkingArmies armies_;
+  WorkingArmies& armies_;
+  const MoveBonuses bonuses_;
   ProvincePosition here_;
   int phase_ = 0;
   bool characterHeaded_ = false;
   bool phaseHeaded_ = false;
 };
 
-void checkNestedPlans(const CVordaDoc& doc, const CharacterOrders& plan, MoveAnalysis& analysis) {
+void checkPlanIn(CheckState& state, const CVordaDoc& doc, int c, const CharacterOrders& plan, bool full,
+                 MoveAnalysis& analysis) {
+  {
+    // The working armies are put back before the nested records replay from them.
+    PlanCheck check(doc, c, plan, full, analysis, state);
+    check.run();
+  }
+  if (!full) return;
   for (int p = 0; p < kPhaseCount; ++p) {
     const CharacterOrders* nested = plan.attachment[p].nested.get();
     if (!nested) continue;
     const int character = plan.action[p] == kHire ? plan.target[p] : plan.detail[p];
-    checkPlan(doc, character, *nested, true, analysis);
+    checkPlanIn(state, doc, character, *nested, true, analysis);
   }
 }
 
 }  // namespace
 
 void checkPlan(const CVordaDoc& doc, int c, const CharacterOrders& plan, bool full, MoveAnalysis& analysis) {
-  {
-    // The working armies are dropped before the nested records get their own fresh copies.
-    PlanCheck check(doc, c, plan, full, analysis);
-    check.run();
-  }
-  if (full) checkNestedPlans(doc, plan, analysis);
+  const auto state = std::make_unique<CheckState>(doc);
+  checkPlanIn(*state, doc, c, plan, full, analysis);
 }
 
 void checkPlayerPlans(const CVordaDoc& doc, MoveAnalysis& analysis) {
+  const auto state = std::make_unique<CheckState>(doc);
   for (int i = 0; i < doc.myCharacterCount; ++i) {
     const int c = doc.myCharacters[i];
     if (kingdomOfCharacter(doc, c) != doc.playerKingdom) break;
-    checkPlan(doc, c, doc.charOrders[c], true, analysis);
+    checkPlanIn(*state, doc, c, doc.charOrders[c], true, analysis);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/document.h"
 #include "core/host.h"
@@ -21,11 +22,30 @@ struct GoldTotals {
   int16_t newMaintenance = 0;
 };
 
-// What an analysis has found so far; each check appends to it.
+// One finding as a record, for windows that lead the player from a finding to the order behind it. plan points
+// into the document's orders (a nested record included) and stays valid only while those orders are unchanged.
+enum class FindingKind {
+  NoPlan,   // "Character has no plan!": the record acts in no phase
+  NoOrder,  // "Character has an unspecified action": an active phase without an order
+  Rule,     // an order the game's rules would refuse or punish
+};
+
+struct CheckFinding {
+  FindingKind kind = FindingKind::Rule;
+  int character = 0;
+  const CharacterOrders* plan = nullptr;
+  int phase = -1;  // 0..4; -1 for a finding about the whole plan
+  int col = 255;   // where the character stands when the phase begins (its start for a whole-plan finding)
+  int row = 255;
+  std::string message;
+};
+
+// What an analysis has found so far; each check appends to it, the text and the findings alike.
 struct MoveAnalysis {
   std::string text;
   int problems = 0;
   GoldTotals gold;
+  std::vector<CheckFinding> findings;
 };
 
 // Checks character c's plan and appends the findings. A full check also heads the character, reports a plan with

@@ -1,5 +1,7 @@
 #include "reports/order_check_armies.h"
 
+#include <algorithm>
+
 #include "core/document_queries.h"
 #include "reports/order_check_rules.h"
 
@@ -11,22 +13,7 @@ constexpr int kMarchInfantry = 6;
 constexpr int kMarchCavalry = 7;
 constexpr int kImpossible = 1000;  // a need no number of ships or flyers meets
 
-struct Bonuses {
-  int navigation = 0;
-  int infantry = 0;
-  int cavalry = 0;
-};
-
-Bonuses bonusesOf(const CVordaDoc& doc, int c) {
-  const int marches = modifiedSkill(doc, c, 1);
-  Bonuses b;
-  b.navigation = modifiedSkill(doc, c, 2);
-  b.infantry = specialAbilityLevel(doc, c, kMarchInfantry) + (marches >= 2) + (marches >= 4);
-  b.cavalry = specialAbilityLevel(doc, c, kMarchCavalry) + (marches >= 1) + (marches >= 3);
-  return b;
-}
-
-int allowanceOf(int type, const Bonuses& b) {
+int allowanceOf(int type, const MoveBonuses& b) {
   const int points = armyMovementPoints(type);
   switch (type) {
     case 13:  // League
@@ -48,17 +35,29 @@ struct Needs {
 
 void countArmy(int type, bool over, ArmyTally& t, Needs& n) {
   switch (type) {
-    case 0: case 1: case 2: case 3: case 4: case 18: case 19:  // foot
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 18:
+    case 19:  // foot
       ++n.land;
       ++n.air;
       t.landOver |= over;
       break;
-    case 5: case 6: case 7: case 8: case 9: case 10:  // mounted
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:  // mounted
       n.land += 2;
       n.air = kImpossible;
       t.landOver |= over;
       break;
-    case 11: case 12:  // Dragons, Eagles
+    case 11:
+    case 12:  // Dragons, Eagles
       --n.air;
       ++t.airCount;
       t.airOver |= over;
@@ -98,32 +97,113 @@ void countArmy(int type, bool over, ArmyTally& t, Needs& n) {
 
 }  // namespace
 
-WorkingArmies copyArmies(const CVordaDoc& doc) {
-  WorkingArmies armies;
-  const int count = doc.armyCount() < kArmySlots ? doc.armyCount() : kArmySlots;
-  for (int a = 0; a < count; ++a) {
-    WorkingArmy& w = armies.slot[a];
+WorkingArmies::WorkingArmies(const CVordaDoc& doc) : realCount_(std::clamp<int>(doc.armyCount(), 0, kArmySlots)) {
+  std::array<int16_t, 257> counts{};
+  for (int a = 0; a < realCount_; ++a) {
+    WorkingArmy& w = start_[static_cast<size_t>(a)];
     w.col = doc.armyCol[a];
     w.row = doc.armyRow[a];
     w.leader = doc.armyCommander[a];
     w.type = doc.armyType[a];
+    ++counts[w.leader];
+    if (isLeaderless(a)) leaderlessByPlace_.emplace_back(w.col * 256 + w.row, static_cast<int16_t>(a));
   }
-  return armies;
+  slots_ = start_;
+  for (size_t l = 1; l < leaderStart_.size(); ++l) {
+    leaderStart_[l] = static_cast<int16_t>(leaderStart_[l - 1] + counts[l - 1]);
+  }
+  byLeader_.resize(static_cast<size_t>(realCount_));
+  std::array<int16_t, 257> next = leaderStart_;
+  for (int a = 0; a < realCount_; ++a) {
+    byLeader_[static_cast<size_t>(next[start_[static_cast<size_t>(a)].leader]++)] = static_cast<int16_t>(a);
+  }
+  std::sort(leaderlessByPlace_.begin(), leaderlessByPlace_.end());
 }
 
-ArmyTally tallyArmies(const CVordaDoc& doc, WorkingArmies& armies, int c) {
-  const Bonuses bonuses = bonusesOf(doc, c);
+bool WorkingArmies::isLeaderless(int slot) const {
+  const uint8_t leader = (changed_[static_cast<size_t>(slot)] ? slots_ : start_)[static_cast<size_t>(slot)].leader;
+  return leader == 254 || leader == 255;
+}
+
+WorkingArmy& WorkingArmies::edit(int slot) {
+  const auto s = static_cast<size_t>(slot);
+  if (!changed_[s]) {
+    changed_[s] = true;
+    changedSlots_.push_back(static_cast<int16_t>(slot));
+  }
+  return slots_[s];
+}
+
+void WorkingArmies::collectLedBy(int leader) {
+  std::vector<int>& led = led_;
+  led.clear();
+  if (leader < 0 || leader > 255) return;
+  const auto l = static_cast<size_t>(leader);
+  for (int i = leaderStart_[l]; i < leaderStart_[l + 1]; ++i) {
+    const int a = byLeader_[static_cast<size_t>(i)];
+    if (!changed_[static_cast<size_t>(a)]) led.push_back(a);
+  }
+  // The empty slots above the real armies start without a leader (254).
+  if (leader == 254) {
+    for (int a = realCount_; a < kWorkingArmySlots; ++a) {
+      if (!changed_[static_cast<size_t>(a)]) led.push_back(a);
+    }
+  }
+  for (const int16_t a : changedSlots_) {
+    if (slots_[static_cast<size_t>(a)].leader == leader) led.push_back(a);
+  }
+  std::sort(led.begin(), led.end());
+}
+
+std::vector<int> WorkingArmies::leaderlessAt(int col, int row) const {
+  std::vector<int> found;
+  if (col < 0 || col > 255 || row < 0 || row > 255) return found;
+  const int place = col * 256 + row;
+  auto it = std::lower_bound(leaderlessByPlace_.begin(), leaderlessByPlace_.end(), std::pair<int, int16_t>(place, 0));
+  for (; it != leaderlessByPlace_.end() && it->first == place; ++it) {
+    if (!changed_[static_cast<size_t>(it->second)]) found.push_back(it->second);
+  }
+  for (const int16_t a : changedSlots_) {
+    const WorkingArmy& army = slots_[static_cast<size_t>(a)];
+    if (a < realCount_ && isLeaderless(a) && army.col == col && army.row == row) found.push_back(a);
+  }
+  return found;
+}
+
+void WorkingArmies::restart() {
+  for (const int16_t a : changedSlots_) {
+    slots_[static_cast<size_t>(a)] = start_[static_cast<size_t>(a)];
+    changed_[static_cast<size_t>(a)] = false;
+  }
+  changedSlots_.clear();
+  nextRecruit = kFirstRecruitSlot;
+}
+
+MoveBonuses moveBonuses(const CVordaDoc& doc, int c, const SkillTreasureIndex& treasures) {
+  const int marches = modifiedSkill(doc, c, 1, treasures);
+  MoveBonuses b;
+  b.navigation = modifiedSkill(doc, c, 2, treasures);
+  b.infantry = specialAbilityLevel(doc, c, kMarchInfantry, treasures) + (marches >= 2) + (marches >= 4);
+  b.cavalry = specialAbilityLevel(doc, c, kMarchCavalry, treasures) + (marches >= 1) + (marches >= 3);
+  return b;
+}
+
+ArmyTally tallyArmies(WorkingArmies& armies, int c, const MoveBonuses& bonuses) {
   ArmyTally tally;
   Needs needs;
-  for (WorkingArmy& army : armies.slot) {
-    if (army.leader != c) continue;
+  armies.forEachLedBy(c, [&](int a) {
+    WorkingArmy& army = armies.edit(a);
     tally.hasArmies = true;
     ++army.movesUsed;
     countArmy(army.type, army.movesUsed > allowanceOf(army.type, bonuses), tally, needs);
-  }
+  });
   tally.shipsSuffice = needs.land <= 0;
   tally.airSuffices = needs.air <= 0;
   return tally;
+}
+
+ArmyTally tallyArmies(const CVordaDoc& doc, WorkingArmies& armies, int c) {
+  return tallyArmies(armies, c, moveBonuses(doc, c, SkillTreasureIndex(doc)));
 }
 
 }  // namespace vorda

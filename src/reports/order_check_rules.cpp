@@ -30,16 +30,34 @@ int armyMovementPoints(int type) {
   return armyTypeClass[type];
 }
 
-int specialAbilityLevel(const CVordaDoc& doc, int c, int s) {
-  if (c < 0 || c >= doc.maxCharacters || s < 0 || s >= kSpecialAbilityCount) return 0;
-  const int skill = s / kAbilitiesPerSkill;
-  const int level = modifiedSkill(doc, c, skill);
+namespace {
+
+// How many entries of the skill's level abilities from level 5 up to the character's level grant ability s.
+int abilityCount(const CVordaDoc& doc, int skill, int level, int s) {
   if (level <= 4) return 0;
   int count = 0;
   for (int entry = 0; entry <= level - 5 && entry < 6; ++entry) {
     if (doc.levelAbility[skill][entry] == s) ++count;
   }
   return count;
+}
+
+bool isAbilityQuery(const CVordaDoc& doc, int c, int s) {
+  return c >= 0 && c < doc.maxCharacters && s >= 0 && s < kSpecialAbilityCount;
+}
+
+}  // namespace
+
+int specialAbilityLevel(const CVordaDoc& doc, int c, int s) {
+  if (!isAbilityQuery(doc, c, s)) return 0;
+  const int skill = s / kAbilitiesPerSkill;
+  return abilityCount(doc, skill, modifiedSkill(doc, c, skill), s);
+}
+
+int specialAbilityLevel(const CVordaDoc& doc, int c, int s, const SkillTreasureIndex& treasures) {
+  if (!isAbilityQuery(doc, c, s)) return 0;
+  const int skill = s / kAbilitiesPerSkill;
+  return abilityCount(doc, skill, modifiedSkill(doc, c, skill, treasures), s);
 }
 
 }  // namespace vorda

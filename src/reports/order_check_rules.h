@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/document.h"
+#include "core/document_queries.h"
 
 namespace vorda {
 
@@ -16,5 +17,7 @@ int armyMovementPoints(int type);
 
 // How many of character c's levels from 5 up to his modified skill grant special ability s.
 int specialAbilityLevel(const CVordaDoc& doc, int c, int s);
+// The same with the treasures counted by the index.
+int specialAbilityLevel(const CVordaDoc& doc, int c, int s, const SkillTreasureIndex& treasures);
 
 }  // namespace vorda

@@ -1,12 +1,13 @@
-// The app tests need one QApplication for the whole run; the offscreen platform lets them run without a display.
+// The app tests need one application object for the whole run, the program's own; the offscreen platform lets them run
+// without a display.
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include "app/last_resort.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
+  vorda::app::VordaApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,5 +1,7 @@
 #include "app/battle_dialogs.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -7,9 +9,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTreeWidget>
 #include <fstream>
-#include <gtest/gtest.h>
 
+#include "app/battle_panel.h"
 #include "files/turn_reader.h"
 #include "support/recording_host.h"
 
@@ -73,6 +78,83 @@ TEST_F(AttackSimulatorTest, TypingAProvinceAndACommanderFillsTheirDefaults) {
   EXPECT_EQ(lists[1]->count(), static_cast<int>(dialog.model().armyLines(Side::Defender).size()));
   button(dialog, QStringLiteral("Exchange!"))->click();
   EXPECT_EQ(dialog.model().setup.attacker.commander, before.attacker.commander);
+}
+
+// Types into a field as the player does, every key a real key event.
+void typeKeys(QWidget* field, const QString& text) {
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(field, text);
+}
+
+bool settled(AttackSimulatorDialog& dialog, QLabel* odds) {
+  return QTest::qWaitFor([&] { return !dialog.panel().busy() && odds->isEnabled(); }, 20000);
+}
+
+// The figure the pane must show for the battle as the dialog holds it.
+QString expectedFigure(AttackSimulatorDialog& dialog, const CVordaDoc& doc, int32_t trials, uint64_t seed) {
+  EstimateOptions options;
+  options.trials = trials;
+  options.seed = seed;
+  const CAttackSimDlg& m = dialog.model();
+  const std::optional<BattleEstimate> e = estimateBattle(battleInputs(m.setup, m.attackers, m.defenders, doc), options);
+  return e ? QStringLiteral("Attacker victory %1%").arg(e->probability * 100, 0, 'f', 1) : QString();
+}
+
+TEST_F(AttackSimulatorTest, LivePaneFollowsTypedChangesAndAppliesADoubleClickedOne) {
+  AttackSimulatorDialog dialog(doc, host);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  QLabel* odds = dialog.findChild<QLabel*>(QStringLiteral("liveOdds"));
+  auto* seed = dialog.findChild<QLineEdit*>(QStringLiteral("seed"));
+  auto* trials = dialog.findChild<QSpinBox*>(QStringLiteral("trials"));
+  auto* effects = dialog.findChild<QTreeWidget*>(QStringLiteral("sensitivity"));
+  ASSERT_TRUE(odds && seed && trials && effects);
+  EXPECT_EQ(trials->value(), 10000);
+  typeKeys(seed, QStringLiteral("5"));
+  typeKeys(trials, QStringLiteral("2000"));
+  ASSERT_TRUE(settled(dialog, odds));
+  EXPECT_TRUE(odds->text().startsWith(QStringLiteral("No battle"))) << odds->text().toStdString();
+
+  // The demo's land battle, typed: the king attacks character 50 in 1607.
+  typeKeys(dialog.findChildren<QLineEdit*>().value(0), QStringLiteral("1607"));
+  for (const auto& [name, number] : {std::pair{"attackerCommander", "3"}, std::pair{"defenderCommander", "50"}}) {
+    auto* field = dialog.findChild<QLineEdit*>(QString::fromLatin1(name));
+    ASSERT_NE(field, nullptr) << name;
+    typeKeys(field, QString::fromLatin1(number));
+    QTest::keyClick(field, Qt::Key_Tab);
+  }
+  ASSERT_GT(dialog.model().attackers.count, 0);
+  ASSERT_GT(dialog.model().defenders.count, 0);
+  ASSERT_TRUE(settled(dialog, odds));
+  const QString before = odds->text();
+  EXPECT_TRUE(before.startsWith(expectedFigure(dialog, doc, 2000, 5))) << before.toStdString();
+  EXPECT_TRUE(before.contains(QStringLiteral("2000 trials"))) << before.toStdString();
+
+  // A typed TA/NA for the defender changes the battle and the figure.
+  auto* defenderTana = dialog.findChild<QSpinBox*>(QStringLiteral("defenderTana"));
+  ASSERT_NE(defenderTana, nullptr);
+  typeKeys(defenderTana, QStringLiteral("9"));
+  ASSERT_EQ(dialog.model().setup.defender.tana, 9);
+  ASSERT_TRUE(settled(dialog, odds));
+  EXPECT_NE(odds->text(), before);
+  EXPECT_TRUE(odds->text().startsWith(expectedFigure(dialog, doc, 2000, 5))) << odds->text().toStdString();
+
+  // Double-clicking the largest effect makes that change.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return effects->isEnabled() && effects->topLevelItemCount() > 0; }, 20000));
+  const BattleInputs unchanged =
+      battleInputs(dialog.model().setup, dialog.model().attackers, dialog.model().defenders, doc);
+  const QRect row = effects->visualItemRect(effects->topLevelItem(0));
+  QTest::mouseClick(effects->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+  QTest::mouseDClick(effects->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+  EXPECT_FALSE(sameBattle(unchanged,
+                          battleInputs(dialog.model().setup, dialog.model().attackers, dialog.model().defenders, doc)));
+  ASSERT_TRUE(settled(dialog, odds));
+  EXPECT_TRUE(odds->text().startsWith(expectedFigure(dialog, doc, 2000, 5))) << odds->text().toStdString();
+  if (const QString folder = qEnvironmentVariable("VORDA_SCREENSHOT_DIR"); !folder.isEmpty()) {
+    dialog.grab().save(QDir(folder).filePath(QStringLiteral("attack-simulator-live.png")));
+  }
 }
 
 }  // namespace

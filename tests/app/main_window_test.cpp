@@ -2,7 +2,6 @@
 
 #include "app/main_window.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -22,13 +21,15 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <functional>
 
 #include "app/action_view.h"
 #include "app/app_data.h"
 #include "app/document_session.h"
 #include "app/help_window.h"
-#include "app/latin1.h"
 #include "app/qsettings_store.h"
 #include "app/text_reference.h"
 #include "app/text_view.h"
@@ -36,8 +37,10 @@
 #include "app/vorda_frame.h"
 #include "app/vorda_view.h"
 #include "map/hex_geometry.h"
+#include "map/map_orders.h"
 #include "map/map_view.h"
 #include "orders/orders_summary.h"
+#include "qtcanvas/latin1.h"
 
 namespace vorda::app {
 namespace {
@@ -101,16 +104,19 @@ TEST_F(MainWindowTest, OpensTheDemoTurnIntoThreePanes) {
   EXPECT_EQ(menuTitles(window), QStringList({"&File", "&View", "&Help"}));
   CVordaFrame* frame = openDemo();
   ASSERT_NE(frame, nullptr);
-  EXPECT_EQ(frame->windowTitle(), QStringLiteral("XK7T12.K3"));
-  EXPECT_EQ(window.windowTitle(), QStringLiteral("Vorda - XK7T12.K3"));
+  EXPECT_EQ(frame->windowTitle(), QStringLiteral("XK7T12.K3[*]"));
+  EXPECT_FALSE(frame->isWindowModified());
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Vorda - XK7T12.K3[*]"));
+  EXPECT_FALSE(window.isWindowModified());
   const CVordaDoc& doc = frame->session().doc();
+  const DocumentSession& session = frame->session();
   ASSERT_NE(frame->mapView(), nullptr);
   EXPECT_EQ(frame->outerSplitter()->widget(0), frame->mapView());
   EXPECT_EQ(frame->innerSplitter()->widget(0), frame->actionView());
   EXPECT_EQ(frame->innerSplitter()->widget(1), frame->reportView());
-  EXPECT_FALSE(doc.reportLines.empty());
-  EXPECT_EQ(frame->reportView()->lines(), &doc.reportLines);
-  EXPECT_EQ(frame->actionView()->lines(), &doc.summaryLines);
+  EXPECT_FALSE(session.reportLines().empty());
+  EXPECT_EQ(frame->reportView()->lines(), &session.reportLines());
+  EXPECT_EQ(frame->actionView()->lines(), &session.summaryLines());
   EXPECT_TRUE(window.action(kCmdSaveMoves)->isEnabled());
   EXPECT_EQ(menuTitles(window),
             QStringList({"&File", "&Edit", "&Action", "&View", "&Options", "&Window", "&Help", " "}));
@@ -118,14 +124,14 @@ TEST_F(MainWindowTest, OpensTheDemoTurnIntoThreePanes) {
   screenshot(window, QStringLiteral("main-window.png"));
   window.runCommand(kCmdResultsWindow);
   CVordaFrame* results = window.activeFrame();
-  EXPECT_EQ(results->windowTitle(), QStringLiteral("XK7T12.K3:2"));
+  EXPECT_EQ(results->windowTitle(), QStringLiteral("XK7T12.K3:2[*]"));
   EXPECT_EQ(results->reportView()->lines(), &doc.resultsLines);
   EXPECT_FALSE(doc.resultsLines.empty());
   EXPECT_EQ(window.workArea()->subWindowList().size(), 2);
   screenshot(window, QStringLiteral("results-window.png"));
   window.runCommand(kCmdAnalysisWindow);
-  EXPECT_EQ(window.activeFrame()->reportView()->lines(), &doc.analysisLines);
-  EXPECT_FALSE(doc.analysisLines.empty());
+  EXPECT_EQ(window.activeFrame()->reportView()->lines(), &session.analysisLines());
+  EXPECT_FALSE(session.analysisLines().empty());
   screenshot(window, QStringLiteral("analysis-window.png"));
 }
 
@@ -134,16 +140,17 @@ TEST_F(MainWindowTest, AReferenceClickInTheReportSelectsTheCharacterAndCentresTh
   ASSERT_NE(frame, nullptr);
   CVordaTextView& report = *frame->reportView();
   const CVordaDoc& doc = frame->session().doc();
+  const std::vector<std::string>& lines = frame->session().reportLines();
   // The first line whose first characters hold a character reference.
-  for (size_t line = 0; line < doc.reportLines.size(); ++line) {
+  for (size_t line = 0; line < lines.size(); ++line) {
     for (int column = 0; column < 40; ++column) {
-      const auto found = referenceAt(doc, doc.reportLines[line], column);
+      const auto found = referenceAt(doc, lines[line], column);
       if (!found || found->character == 254) continue;
       report.verticalScrollBar()->setValue(static_cast<int>(line));
       ASSERT_EQ(report.topLine(), static_cast<int>(line));
       const int w = report.charWidth();
       click(report, QPoint(7 + column * w + w / 2, 14 + 7));
-      EXPECT_EQ(frame->mapView()->actingCharacter(), found->character) << doc.reportLines[line];
+      EXPECT_EQ(frame->mapView()->actingCharacter(), found->character) << lines[line];
       const CVordaView& map = *frame->mapView();
       EXPECT_EQ(map.mapView().selectedCol, found->col);
       EXPECT_EQ(map.mapView().selectedRow, found->row);
@@ -238,7 +245,7 @@ TEST_F(MainWindowTest, CopyPutsTheWholeReportOnTheClipboard) {
   frame->reportView()->setFocus();
   QApplication::processEvents();
   std::string expected;
-  for (const std::string& line : frame->session().doc().reportLines) expected += line + "\r\n";
+  for (const std::string& line : frame->session().reportLines()) expected += line + "\r\n";
   window.runCommand(kCmdCopy);
   EXPECT_EQ(QApplication::clipboard()->text().toLatin1().toStdString(), expected);
 }
@@ -246,13 +253,13 @@ TEST_F(MainWindowTest, CopyPutsTheWholeReportOnTheClipboard) {
 TEST_F(MainWindowTest, DisplayTreasuresRebuildsTheReportAndIsKept) {
   CVordaFrame* frame = openDemo();
   ASSERT_NE(frame, nullptr);
-  const std::vector<std::string> before = frame->session().doc().reportLines;
+  const std::vector<std::string> before = frame->session().reportLines();
   window.runCommand(kCmdShowTreasures);
   EXPECT_FALSE(window.action(kCmdShowTreasures)->isChecked());
-  EXPECT_NE(frame->session().doc().reportLines, before);
+  EXPECT_NE(frame->session().reportLines(), before);
   EXPECT_EQ(store.readInt("Display", "ShowTreasures"), 0);
   window.runCommand(kCmdShowTreasures);
-  EXPECT_EQ(frame->session().doc().reportLines, before);
+  EXPECT_EQ(frame->session().reportLines(), before);
 }
 
 TEST_F(MainWindowTest, TheReportAndTheMapPrintToPdf) {
@@ -341,6 +348,7 @@ TEST_F(MainWindowTest, SaveMovesWritesTheFileAndClearsTheModifiedMark) {
   CVordaFrame* frame = openDemo();
   ASSERT_NE(frame, nullptr);
   frame->session().doc().modified = true;
+  app.settings().checkBeforeSaving = false;  // saves at once, without the send check
   window.runCommand(kCmdSaveMoves);
   EXPECT_FALSE(frame->session().doc().modified);
   EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("AK7T12.K3"))));
@@ -370,6 +378,70 @@ TEST_F(MainWindowTest, ClosingAModifiedTurnAsksAndCancelKeepsItOpen) {
   EXPECT_TRUE(window.workArea()->subWindowList().isEmpty());
   EXPECT_TRUE(app.documents().empty());
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("AK7T12.K3"))));
+}
+
+class NoMapDialogs : public MapOrderDialogs {
+ public:
+  void openOrderDialog(int, CharacterOrders&, const OrderPreset&) override {}
+  void openPhaseDialog(int, CharacterOrders&, int) override {}
+  void openSpecialPlanDialog(int, CharacterOrders&) override {}
+};
+
+TEST_F(MainWindowTest, CtrlZTakesAnOrderBackAndTheRedoKeysGiveItAgain) {
+  CVordaFrame* frame = openDemo();
+  ASSERT_NE(frame, nullptr);
+  window.activateWindow();
+  QApplication::setActiveWindow(&window);
+  CVordaDoc& doc = frame->session().doc();
+  const std::vector<std::string> opened = frame->session().summaryLines();
+  EXPECT_FALSE(window.action(kCmdUndo)->isEnabled());
+  EXPECT_EQ(window.action(kCmdUndo)->text(), QStringLiteral("&Undo"));
+  QToolBar* bar = window.findChild<QToolBar*>(QStringLiteral("toolbar"));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->actions().contains(window.action(kCmdUndo)));
+  EXPECT_TRUE(bar->actions().contains(window.action(kCmdRedo)));
+
+  // An Explore order for the king's first phase, as the map's pop-up menu gives it.
+  const int king = doc.playerKingdom;
+  NoMapDialogs dialogs;
+  const MapOrderTarget target{king, &doc.charOrders[static_cast<size_t>(king)], 0, doc.charCol[king], doc.charRow[king],
+                              0};
+  runMapCommand(doc, target, kCmdExplore, dialogs, frame->session().host());
+  const std::vector<std::string> explored = frame->session().summaryLines();
+  ASSERT_NE(explored, opened);
+  EXPECT_EQ(window.action(kCmdUndo)->text(), QStringLiteral("&Undo Explore order for Aldric, phase 1"));
+  EXPECT_TRUE(window.action(kCmdUndo)->isEnabled());
+  EXPECT_TRUE(window.isWindowModified());
+
+  QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(frame->session().summaryLines(), opened);
+  EXPECT_EQ(frame->actionView()->lines(), &frame->session().summaryLines());
+  EXPECT_FALSE(doc.modified);
+  EXPECT_FALSE(window.isWindowModified());
+  EXPECT_FALSE(window.action(kCmdUndo)->isEnabled());
+  EXPECT_EQ(window.action(kCmdRedo)->text(), QStringLiteral("&Redo Explore order for Aldric, phase 1"));
+
+  QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(frame->session().summaryLines(), explored);
+  EXPECT_TRUE(window.isWindowModified());
+  QTest::keyClick(&window, Qt::Key_Backspace, Qt::AltModifier);
+  EXPECT_EQ(frame->session().summaryLines(), opened);
+  QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(frame->session().summaryLines(), explored);
+
+  // Back where the turn was opened, closing asks nothing.
+  window.runCommand(kCmdUndo);
+  QString question;
+  QTimer::singleShot(0, [&question] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      question = box->text();
+      box->button(QMessageBox::Cancel)->click();
+    }
+  });
+  window.runCommand(kCmdClose);
+  EXPECT_TRUE(question.isEmpty()) << question.toStdString();
+  settle();
+  EXPECT_TRUE(app.documents().empty());
 }
 
 }  // namespace

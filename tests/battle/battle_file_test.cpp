@@ -238,28 +238,26 @@ TEST_F(BattleFile, EveryCutShortFileIsRefused) {
 
 TEST_F(BattleFile, MissingFileCannotBeOpened) {
   EXPECT_FALSE(loadBattleFile((dir / "none.war").string(), 12, example.s, example.attackers, example.defenders, host));
-  EXPECT_EQ(host.messageTexts(), std::vector<std::string>{std::string(kBattleFileCantOpen)});
+  EXPECT_EQ(host.messageTexts(),
+            std::vector<std::string>{std::string(kBattleFileCantOpen) + "\r\nNo such file or directory"});
 }
 
-TEST_F(BattleFile, FailedSaveSaysSoAndKeepsTheOldFile) {
-  const fs::path path = dir / "kept.war";
-  { std::ofstream(path, std::ios::binary) << "old"; }
-  fs::create_directory(dir / "kept.war.tmp");  // the temporary file cannot be created
+TEST_F(BattleFile, AFolderIsNeitherLoadedNorReplaced) {
+  const fs::path path = dir / "folder.war";
+  fs::create_directories(path / "inside");
+  EXPECT_FALSE(loadBattleFile(path.string(), 12, example.s, example.attackers, example.defenders, host));
   EXPECT_FALSE(saveBattleFile(path.string(), example.s, example.attackers, example.defenders, 12, host));
-  EXPECT_EQ(readAll(path), "old");
+  EXPECT_TRUE(fs::exists(path / "inside"));
+  EXPECT_EQ(host.messageTexts(), (std::vector<std::string>{std::string(kBattleFileCantOpen) + "\r\nIs a directory",
+                                                           std::string(kBattleFileCantWrite) + "\r\nIs a directory"}));
+}
 
+TEST_F(BattleFile, AFailedSaveGivesTheReasonAndLeavesNoTemporaryFile) {
   EXPECT_FALSE(
       saveBattleFile((dir / "no" / "such.war").string(), example.s, example.attackers, example.defenders, 12, host));
   EXPECT_EQ(host.messageTexts(),
-            (std::vector<std::string>{std::string(kBattleFileCantWrite), std::string(kBattleFileCantWrite)}));
-}
-
-TEST_F(BattleFile, RenameFailureRemovesTheTemporaryFile) {
-  const fs::path path = dir / "folder.war";
-  fs::create_directories(path / "inside");  // a non-empty directory cannot be replaced by a file
-  EXPECT_FALSE(saveBattleFile(path.string(), example.s, example.attackers, example.defenders, 12, host));
-  EXPECT_FALSE(fs::exists(dir / "folder.war.tmp"));
-  EXPECT_EQ(host.messageTexts(), std::vector<std::string>{std::string(kBattleFileCantWrite)});
+            std::vector<std::string>{std::string(kBattleFileCantWrite) + "\r\nNo such file or directory"});
+  EXPECT_TRUE(fs::is_empty(dir));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -362,17 +361,6 @@ TEST(AttackerOdds, CountsDrawsHalfAndNeverDividesByZero) {
     EXPECT_EQ(odds.percent, c.percent) << c.victories << " of " << c.trials;
     EXPECT_DOUBLE_EQ(odds.odds, c.odds) << c.victories << " of " << c.trials;
   }
-}
-
-TEST(AttackerOdds, ConfidenceIntervalNarrowsWithMoreTrials) {
-  const ProbabilityInterval few = attackerProbabilityInterval(1000, 500, 500);
-  EXPECT_NEAR(few.low, 0.5 - 1.96 * 0.5 / std::sqrt(1000.0), 1e-12);
-  EXPECT_NEAR(few.high, 0.5 + 1.96 * 0.5 / std::sqrt(1000.0), 1e-12);
-  const ProbabilityInterval many = attackerProbabilityInterval(1000000, 500000, 500000);
-  EXPECT_LT(many.high - many.low, few.high - few.low);
-  const ProbabilityInterval certain = attackerProbabilityInterval(1000, 1000, 0);
-  EXPECT_DOUBLE_EQ(certain.low, 1.0);
-  EXPECT_DOUBLE_EQ(certain.high, 1.0);
 }
 
 TEST_F(Simulation, SameSeedGivesTheSameText) {

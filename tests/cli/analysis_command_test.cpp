@@ -45,7 +45,7 @@ TEST(AnalysisCommand, ATurnThatCannotBeOpenedFailsTheCommand) {
   const CliRun run = runCli({"analysis", demoFile("XK7T12.K3"), "/nonexistent/XK7T13.K3"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "[Vorda] Sorry cannot open the file...\n");
+  EXPECT_EQ(run.err, "[Vorda] Sorry cannot open the file...\n/nonexistent/XK7T13.K3: No such file or directory\n");
   EXPECT_EQ(runCli({"analysis"}).status, 2);
 }
 

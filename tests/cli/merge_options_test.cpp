@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "cli_runner.h"
@@ -60,8 +61,10 @@ TEST(MergeOptions, ARefusedMergeFailsTheCommand) {
   EXPECT_EQ(twice.err, "[Vorda] Information from the kingdom you specified has already been incorporated.\n");
   const CliRun noAux = runCli({"dump", demoFile("XK7T12.K3"), "--aux", "/nonexistent/AK7.AUX"});
   EXPECT_EQ(noAux.status, 1);
-  EXPECT_EQ(noAux.err, "[Vorda] Unable to open auxilliary info file /nonexistent/AK7.AUX\n");
+  EXPECT_EQ(noAux.err, "[Vorda] Unable to open auxilliary info file /nonexistent/AK7.AUX\nNo such file or directory\n");
 }
+
+constexpr const char* kAuxHeader = "#province_number,province_name,terrain,race,owner,tax,army_type_1,army_type_2";
 
 // Each test has a folder of its own, since the test programs run at the same time.
 class AuxSaveCommand : public ::testing::Test {
@@ -83,10 +86,29 @@ TEST_F(AuxSaveCommand, WritesTheGamesAuxFileBesideTheTurn) {
 
 TEST_F(AuxSaveCommand, AFailedSaveIsReported) {
   std::filesystem::create_directories(dir / "AK7.AUX" / "in-the-way");
-  const CliRun run = runCli({"aux-save", (dir / "XK7T12.K3").string()});
+  // The file in the way is merged first, and cannot be.
+  const CliRun merging = runCli({"aux-save", (dir / "XK7T12.K3").string()});
+  EXPECT_EQ(merging.status, 1);
+  EXPECT_TRUE(has(merging.err, "[Vorda] Unable to open auxilliary info file ")) << merging.err;
+  EXPECT_TRUE(has(merging.err, "AK7.AUX\nIs a directory\n")) << merging.err;
+  const CliRun run = runCli({"aux-save", (dir / "XK7T12.K3").string(), "--replace"});
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(has(run.err, "[Vorda] The auxiliary file ")) << run.err;
-  EXPECT_TRUE(has(run.err, "AK7.AUX could not be written: ")) << run.err;
+  EXPECT_TRUE(has(run.err, "AK7.AUX could not be written: Is a directory\n")) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(dir / "AK7.AUX" / "in-the-way"));
+}
+
+TEST_F(AuxSaveCommand, ProvincesKnownOnlyFromTheFileAreKeptUnlessReplaced) {
+  const std::string line = "0202,Farland,Forest,,5,Rich";
+  { std::ofstream(dir / "AK7.AUX", std::ios::binary) << kAuxHeader << "\r\n" << line << "\r\n"; }
+  auto text = [this] {
+    std::ifstream in(dir / "AK7.AUX", std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  ASSERT_EQ(runCli({"aux-save", (dir / "XK7T12.K3").string()}).status, 0);
+  EXPECT_TRUE(has(text(), "\r\n0202,Farland,Forest,,5,Rich")) << text();
+  ASSERT_EQ(runCli({"aux-save", (dir / "XK7T12.K3").string(), "--replace"}).status, 0);
+  EXPECT_FALSE(has(text(), "Farland"));
 }
 
 }  // namespace

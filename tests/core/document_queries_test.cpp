@@ -87,6 +87,32 @@ TEST(TreasureBonusCount, CountsOnlyTheGamesTreasuresAndNoneForNoOne) {
   EXPECT_EQ(treasureBonusCount(*doc, 1, 3, 3).count, 0);
 }
 
+// The index counted once must give every character's every skill as the direct query does: treasures beyond the
+// game's count, held by no one or by a number outside the table, or of a type that is no skill count for nothing.
+TEST(SkillTreasureIndex, GivesTheModifiedSkillsOfTheDirectQuery) {
+  auto doc = smallMap();
+  doc->dueYear() = 1993;
+  doc->treasureCount() = 12;
+  const int16_t holders[] = {1, 1, 2, 254, -1, 300, 250, 1, 2, 0, 250, 1, 1};
+  const int16_t types[] = {3, 3, 14, 3, 3, 3, 0, 15, -2, 7, 14, 92, 3};
+  for (int t = 0; t < 13; ++t) {
+    doc->treasureHolder[t] = holders[t];
+    doc->treasureType[t] = types[t];
+  }
+  doc->charSkill[1][3] = 2;
+  doc->charSkill[250][0] = 4;
+  doc->charFlags[2] = 0x40;
+  doc->discoveryKnownBy[6] = kingdomBit(1);
+  const SkillTreasureIndex index(*doc);
+  for (int k : {-1, 0, 1, 2, 3, 250, 251, 254}) {
+    for (int s = -1; s <= kSkillCount; ++s) {
+      EXPECT_EQ(modifiedSkill(*doc, k, s, index), modifiedSkill(*doc, k, s)) << "character " << k << " skill " << s;
+    }
+  }
+  EXPECT_EQ(index.count(1, 3), 2);
+  EXPECT_EQ(index.count(250, 14), 1);
+}
+
 TEST(ModifiedSkill, DiscoveriesOfSkillsTenAndUpAndStatusFive) {
   auto doc = smallMap();
   doc->dueYear() = 1993;

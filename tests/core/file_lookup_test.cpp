@@ -15,6 +15,12 @@ class FileLookupTest : public ::testing::Test {
   void SetUp() override { dir_ = std::filesystem::path(temp_.dir()).parent_path(); }
   void touch(const std::string& name) { std::ofstream(dir_ / name) << "x"; }
   std::string dir() const { return dir_.string() + "/"; }
+  // The single look-up, checked against a listing of the folder as it is now, which must answer the same.
+  static std::optional<std::string> find(const std::string& folder, const std::string& name) {
+    const std::optional<std::string> found = findFileIgnoringCase(folder, name);
+    EXPECT_EQ(FolderListing(folder).find(name), found) << name << " in " << folder;
+    return found;
+  }
 
   test::TempDir temp_;
   std::filesystem::path dir_;
@@ -22,21 +28,21 @@ class FileLookupTest : public ::testing::Test {
 
 TEST_F(FileLookupTest, FindsANameInAnyLetterCase) {
   touch("ak12t5.k3");
-  EXPECT_EQ(findFileIgnoringCase(dir(), "AK12T5.K3"), std::optional<std::string>("ak12t5.k3"));
+  EXPECT_EQ(find(dir(), "AK12T5.K3"), std::optional<std::string>("ak12t5.k3"));
 }
 
 TEST_F(FileLookupTest, PrefersTheExactSpellingThenTheFirstInByteOrder) {
   touch("Ak12T5.k3");
   touch("ak12t5.k3");
-  EXPECT_EQ(findFileIgnoringCase(dir(), "AK12T5.K3"), std::optional<std::string>("Ak12T5.k3"));
+  EXPECT_EQ(find(dir(), "AK12T5.K3"), std::optional<std::string>("Ak12T5.k3"));
   touch("AK12T5.K3");
-  EXPECT_EQ(findFileIgnoringCase(dir(), "AK12T5.K3"), std::optional<std::string>("AK12T5.K3"));
+  EXPECT_EQ(find(dir(), "AK12T5.K3"), std::optional<std::string>("AK12T5.K3"));
 }
 
 TEST_F(FileLookupTest, FindsNothingWhereNothingMatches) {
   touch("ak12t4.k3");
-  EXPECT_EQ(findFileIgnoringCase(dir(), "AK12T5.K3"), std::nullopt);
-  EXPECT_EQ(findFileIgnoringCase(dir() + "missing/", "AK12T5.K3"), std::nullopt);
+  EXPECT_EQ(find(dir(), "AK12T5.K3"), std::nullopt);
+  EXPECT_EQ(find(dir() + "missing/", "AK12T5.K3"), std::nullopt);
 }
 
 }  // namespace

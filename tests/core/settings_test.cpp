@@ -14,14 +14,15 @@ using test::MemorySettingsStore;
 TEST(Settings, AFirstStartUsesTheDefaults) {
   MemorySettingsStore store;
   const Settings s = loadSettings(store, "/usr/share/vorda/heraldry/");
-  EXPECT_EQ(s.mapScale, 2);
-  EXPECT_EQ(s.textScale, 2);
-  EXPECT_EQ(s.tagProvinces, kTagForeignHeroes);
-  EXPECT_EQ(s.emphasizeTags, 1);
-  EXPECT_EQ(s.showDiscoveries, 1);
-  EXPECT_EQ(s.showTreasures, 1);
-  EXPECT_EQ(s.showHeroes, 1);
-  EXPECT_EQ(s.borderType, kNoBorders);
+  EXPECT_EQ(s.map.mapScale, 2);
+  EXPECT_EQ(s.map.textScale, 2);
+  EXPECT_EQ(s.map.tagProvinces, kTagHero);
+  EXPECT_TRUE(s.map.emphasizeTags);
+  EXPECT_TRUE(s.report.showDiscoveries);
+  EXPECT_TRUE(s.report.showTreasures);
+  EXPECT_TRUE(s.report.showHeroes);
+  EXPECT_EQ(s.map.borderType, static_cast<int16_t>(BorderType::None));
+  EXPECT_TRUE(s.checkBeforeSaving);
   EXPECT_EQ(s.heraldryDirectory, "/usr/share/vorda/heraldry/");
 }
 
@@ -33,10 +34,10 @@ TEST(Settings, StoredValuesAreReadAndBadScalesTakeTheDefault) {
   store.writeInt("Display", "ShowHeroes", 0);
   store.writeText("Heraldry", "Directory", "/home/me/her/");
   const Settings s = loadSettings(store, "/default/");
-  EXPECT_EQ(s.mapScale, 0.5);
-  EXPECT_EQ(s.textScale, 2) << "a scale outside 0.1..10.0 from the file takes the default";
-  EXPECT_EQ(s.borderType, kKingdomBorders);
-  EXPECT_EQ(s.showHeroes, 0);
+  EXPECT_EQ(s.map.mapScale, 0.5);
+  EXPECT_EQ(s.map.textScale, 2) << "a scale outside 0.1..10.0 from the file takes the default";
+  EXPECT_EQ(s.map.borderType, static_cast<int16_t>(BorderType::Kingdoms));
+  EXPECT_FALSE(s.report.showHeroes);
   EXPECT_EQ(s.heraldryDirectory, "/home/me/her/");
 }
 
@@ -44,12 +45,15 @@ TEST(Settings, TogglesInvertAndWriteTheirKey) {
   MemorySettingsStore store;
   Settings s;
   toggleSetting(s, store, SettingsToggle::Treasures);
-  EXPECT_EQ(s.showTreasures, 0);
+  EXPECT_FALSE(s.report.showTreasures);
   EXPECT_EQ(store.values.at({"Display", "ShowTreasures"}), "0");
   toggleSetting(s, store, SettingsToggle::InColor);
   EXPECT_EQ(store.values.at({"Printing", "InColor"}), "1");
   toggleSetting(s, store, SettingsToggle::Treasures);
-  EXPECT_EQ(s.showTreasures, 1);
+  EXPECT_TRUE(s.report.showTreasures);
+  toggleSetting(s, store, SettingsToggle::CheckBeforeSaving);
+  EXPECT_EQ(store.values.at({"Display", "CheckBeforeSaving"}), "0");
+  EXPECT_FALSE(loadSettings(store, "/default/").checkBeforeSaving);
 }
 
 TEST(SettingsDialogs, ScalingAcceptsOnlyTheRange) {
@@ -67,7 +71,7 @@ TEST(SettingsDialogs, ScalingAcceptsOnlyTheRange) {
   EXPECT_TRUE(dialog.ok(s, store));
   EXPECT_EQ(store.values.at({"Printing", "MapScale"}), "0.100000");
   EXPECT_EQ(store.values.at({"Printing", "TextScale"}), "10.000000");
-  EXPECT_EQ(s.autoScale, 1);
+  EXPECT_TRUE(s.map.autoScale);
 }
 
 TEST(SettingsDialogs, BordersAndTagsStoreTheirBoxes) {
@@ -75,15 +79,15 @@ TEST(SettingsDialogs, BordersAndTagsStoreTheirBoxes) {
   Settings s;
   BordersDialogModel borders(s);
   EXPECT_TRUE(borders.thickerBorders);
-  borders.borderType = kAllyBorders;
+  borders.borderType = static_cast<int>(BorderType::AlliesAndEnemies);
   borders.ok(s, store);
   EXPECT_EQ(store.values.at({"Display", "ThinBorders"}), "0") << "ticked thicker borders write ThinBorders 0";
-  EXPECT_EQ(s.borderType, kAllyBorders);
+  EXPECT_EQ(s.map.borderType, static_cast<int16_t>(BorderType::AlliesAndEnemies));
   TagsDialogModel tags(s);
   EXPECT_TRUE(tags.foreignHeroes);
   tags.foreignHeroes = false;
   tags.ok(s, store);
-  EXPECT_EQ(s.tagProvinces, 0);
+  EXPECT_EQ(s.map.tagProvinces, 0);
   tags.leaders = tags.mercenaries = true;
   tags.ok(s, store);
   EXPECT_EQ(store.values.at({"Display", "TagProvinces"}), "5");

@@ -47,6 +47,16 @@ TEST(TextLineReader, LongLinesKeepTheirStartAndPassOverTheRest) {
   EXPECT_EQ(lines[1], "end");
 }
 
+// The reader takes the file in chunks: a CR LF, a lone CR or a Ctrl-Z must read the same wherever a chunk ends.
+TEST(TextLineReader, LineEndsReadTheSameAtEveryPlaceInTheFile) {
+  for (std::size_t n = 4000; n <= 8300; n += (n >= 4090 && n <= 4100) || (n >= 8186 && n <= 8196) ? 1 : 97) {
+    const std::string start(n, 'x');
+    EXPECT_EQ(readAll(start + "\r\nnext\r\n", 10000), (std::vector<std::string>{start, "next"})) << n;
+    EXPECT_EQ(readAll(start + "\rb\r\n", 10000), (std::vector<std::string>{start + "\rb"})) << n;
+    EXPECT_EQ(readAll(start + "\x1Anever", 10000), (std::vector<std::string>{start})) << n;
+  }
+}
+
 TEST(TextLineReader, RemoveCarriageReturnsTakesEveryOne) {
   std::string line = "\ra\rb\r";
   removeCarriageReturns(line);

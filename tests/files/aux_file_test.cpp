@@ -251,7 +251,7 @@ TEST_F(AuxFileOnDisk, AnExistingFileIsReplacedUnderItsOwnSpelling) {
 TEST_F(AuxFileOnDisk, AFailedSaveSaysSoAndLeavesTheOldFile) {
   // The target is a directory: the new file cannot take its place.
   std::filesystem::create_directories(dir / "AK7.AUX" / "inside");
-  EXPECT_FALSE(saveAuxInfo(*doc, host));
+  EXPECT_FALSE(saveAuxInfo(*doc, host, AuxSaveMerge::Replace));
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_TRUE(
       host.messages[0].text.starts_with("The auxiliary file " + (dir / "AK7.AUX").string() + " could not be written: "))
@@ -270,9 +270,48 @@ TEST_F(AuxFileOnDisk, AMissingDirectoryIsAFailedSave) {
 TEST_F(AuxFileOnDisk, AMissingFileCannotBeMerged) {
   EXPECT_FALSE(mergeAuxInfo(*doc, host));
   EXPECT_EQ(host.messageTexts(),
-            std::vector<std::string>{"Unable to open auxilliary info file " + (dir / "AK7.AUX").string()});
+            std::vector<std::string>{"Unable to open auxilliary info file " + (dir / "AK7.AUX").string() +
+                                     "\r\nNo such file or directory"});
   EXPECT_EQ(doc->auxLoaded, 0);
 }
 
 }  // namespace
+// Saving over a file the document has not merged would lose the provinces known only from it.
+TEST_F(AuxFileOnDisk, SavingOverAnUnmergedFileAsksToMergeItFirst) {
+  const std::string known = "0302,Farland,Forest,,5,Rich\r\n";
+  const std::string old = std::string(kAuxHeaderLine) + "\r\n" + known;
+  auto text = [this] {
+    std::ifstream in(dir / "AK7.AUX", std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  struct Case {
+    MessageAnswer answer;
+    bool saved;
+    bool kept;
+  };
+  for (const Case& c : {Case{MessageAnswer::Cancel, false, true}, Case{MessageAnswer::No, true, false},
+                        Case{MessageAnswer::Yes, true, true}}) {
+    { std::ofstream(dir / "AK7.AUX", std::ios::binary) << old; }
+    auto fresh = makeMap();
+    fresh->pathName = doc->pathName;
+    host.messages.clear();
+    host.answers = {c.answer};
+    EXPECT_EQ(saveAuxInfo(*fresh, host), c.saved);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "Merge " + (dir / "AK7.AUX").string() + " before saving?");
+    EXPECT_EQ(host.messages[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(text().find("0302,Farland,Forest") != std::string::npos, c.kept);
+    if (!c.saved) {
+      EXPECT_EQ(text(), old);
+    }
+  }
+  // Merged now: saving again asks nothing.
+  host.messages.clear();
+  auto merged = makeMap();
+  merged->pathName = doc->pathName;
+  ASSERT_TRUE(mergeAuxInfo(*merged, host));
+  EXPECT_TRUE(saveAuxInfo(*merged, host));
+  EXPECT_TRUE(host.messages.empty());
+}
+
 }  // namespace vorda

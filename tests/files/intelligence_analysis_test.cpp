@@ -73,10 +73,9 @@ class Game {
 
   // The section of kingdom k in the analysis of the first opened turn.
   Lines section(int k) {
-    CVordaDoc& active = *docs.front();
-    active.analysisLines.clear();
-    analyseKingdom(active, open_, k);
-    return active.analysisLines;
+    Lines lines;
+    analyseKingdom(*docs.front(), open_, k, lines);
+    return lines;
   }
 
   test::TempDir dir;
@@ -106,8 +105,7 @@ TEST(IntelligenceAnalysis, OneTurnListsEachKingdomsLocatedCharactersButNotThePla
   Game::place(turn, 2, 5, 1);
   Game::place(turn, kRagna, 12, 3);  // outside the map bounds: not a sighting
   test::RecordingHost host;
-  analyseAllKingdoms(turn, game.open_, host);
-  EXPECT_EQ(turn.analysisLines,
+  EXPECT_EQ(analyseAllKingdoms(turn, game.open_, host),
             (Lines{"ANALYSIS OF RECENT HERO MOVEMENTS FOR ALL KINGDOMS", "", "Analysis for Kingdom of Borin (1)",
                    "  Borin (1) : No Information", "  Red Ivar (10) : Last seen at Ulria (0304) on Turn 4", "",
                    "Analysis for Kingdom of Celric (2)", "  Celric (2) : Last seen at Dunmor (0602) on Turn 4",

@@ -65,12 +65,8 @@ class MergeCommands : public ::testing::Test {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   std::string opened() const { return (dir / "XK42T5.K3").string(); }
-  bool merge(const std::string& name) {
-    return mergeTurnFile(*doc, (dir / name).string(), host, [this](CVordaDoc&) { ++rebuilds; });
-  }
-  void batch() {
-    batchMerge(*doc, opened(), host, [this](CVordaDoc&) { ++rebuilds; });
-  }
+  bool merge(const std::string& name) { return mergeTurnFile(*doc, (dir / name).string(), host); }
+  void batch() { batchMerge(*doc, opened(), host); }
 
   // A folder of its own: the same test may run at the same time in another build.
   test::TempDir temp;
@@ -78,7 +74,6 @@ class MergeCommands : public ::testing::Test {
   std::unique_ptr<CVordaDoc> doc = std::make_unique<CVordaDoc>();
   RecordingHost host;
   CountingObserver observer;
-  int rebuilds = 0;
 };
 
 TEST(IsAlreadyIncorporated, ReadsTheKingFromTheExtension) {
@@ -107,14 +102,14 @@ TEST_F(MergeCommands, TheKindOfFileIsCheckedFirst) {
        "extract the information"},
       {"QQ42T5.K5", "Sorry, Windows Vorda doesn't understand the kind of file you specified."},
       {"XK42T5.K3", "Information from the kingdom you specified has already been incorporated."},
-      {"XK42T5.K8", "Sorry cannot open the file..."},
+      {"XK42T5.K8", "Sorry cannot open the file...\r\n"},
   };
   for (const auto& [name, message] : cases) {
     host.messages.clear();
     EXPECT_FALSE(merge(name)) << name;
-    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{message}) << name;
+    ASSERT_EQ(host.messages.size(), 1u) << name;
+    EXPECT_TRUE(host.messages[0].text.starts_with(message)) << host.messages[0].text;
   }
-  EXPECT_EQ(rebuilds, 0);
   EXPECT_TRUE(observer.hints.empty());
 }
 
@@ -124,7 +119,6 @@ TEST_F(MergeCommands, AnAllysFileMergesOnceUnderAnySpelling) {
   ASSERT_TRUE(merge("ak42t5.K5"));
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(mergedCharacters(*doc), (std::vector<uint8_t>{kPlayer, 43, 5, 45}));
-  EXPECT_EQ(rebuilds, 1);
   EXPECT_EQ(observer.hints, std::vector<int>{kHintTurn});
   EXPECT_FALSE(merge("XK42T5.K5"));
   EXPECT_EQ(host.messageTexts(),
@@ -149,7 +143,6 @@ TEST_F(MergeCommands, APrematureEndIsCaptionedWithTheUpperCasePath) {
   std::string upper = (dir / "XK42T5.K5").string();
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   EXPECT_EQ(host.messages[0].caption, upper);
-  EXPECT_EQ(rebuilds, 1);
 }
 
 TEST_F(MergeCommands, BatchMergeProposesTheOthersKingsUpTo31AndTheAuxFile) {
@@ -170,7 +163,6 @@ TEST_F(MergeCommands, BatchMergeProposesTheOthersKingsUpTo31AndTheAuxFile) {
   EXPECT_EQ(mergedCharacters(*doc), (std::vector<uint8_t>{kPlayer, 43, 5, 45, 9, 49}));
   EXPECT_EQ(slotText(doc->provinceName[0][0]), "Camelot");
   EXPECT_EQ(doc->auxLoaded, 1);
-  EXPECT_EQ(rebuilds, 1);
   EXPECT_EQ(observer.hints, std::vector<int>{kHintTurn});
   EXPECT_EQ(host.waitCursorDepth, 0);
   // Everything is merged now: nothing is left to propose.
@@ -180,7 +172,6 @@ TEST_F(MergeCommands, BatchMergeProposesTheOthersKingsUpTo31AndTheAuxFile) {
             std::vector<std::string>{
                 "No suitable files are in the current directory, or they have all been already merged."});
   EXPECT_EQ(host.messages[0].caption, "Batch Merge");
-  EXPECT_EQ(rebuilds, 1);
 }
 
 TEST_F(MergeCommands, BatchMergePassesOverAKingThatAnEarlierFileBroughtIn) {
@@ -213,7 +204,6 @@ TEST_F(MergeCommands, CancellingTheBatchMergeMergesNothing) {
   batch();
   EXPECT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(mergedCharacters(*doc), (std::vector<uint8_t>{kPlayer, 43}));
-  EXPECT_EQ(rebuilds, 0);
 }
 
 TEST_F(MergeCommands, BatchMergeWithOnlyTheOpenedFileProposesNothing) {

@@ -432,6 +432,16 @@ TEST(MergeXkStream, APrematureEndWarnsAndKeepsWhatWasMerged) {
   EXPECT_EQ(m.doc->discoveryKnownBy[10], 0u);
 }
 
+TEST(MergeXkStream, TitlesLeftUnconvertedByACutHoldFifteenCharactersAtMost) {
+  MergeCase m;
+  m.readOwn();
+  setSlotText(m.allySource->kingTitle[kAlly], "Grand Archduke!");
+  const test::XkFile file = test::writeXk(m.allyContent);
+  const size_t suffixes = file.sectionStart.at("titles") + kKingdomSlots * sizeof(Name16);
+  EXPECT_TRUE(m.merge({file.bytes.begin(), file.bytes.begin() + static_cast<std::ptrdiff_t>(suffixes + 3)}));
+  EXPECT_EQ(slotText(m.doc->kingTitle[kAlly]), "\x0FGrand Archduke");
+}
+
 TEST(MergeXkStream, EveryCutOfTheAllysFileEndsCleanly) {
   MergeCase m;
   const test::XkFile file = test::writeXk(m.allyContent);

@@ -1,13 +1,14 @@
 #include "files/open_turn_file.h"
-#include "files/document_refresh.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "orders/moves_writer.h"
+#include "files/document_texts.h"
+#include "files/save_moves.h"
 #include "reports/heraldry_record.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
@@ -65,7 +66,7 @@ std::optional<std::string> writeSourceMoves(CVordaDoc& src, const TempDir& dir, 
   src.myCharacters[0] = 3;
   src.myCharacters[1] = 40;
   src.myCharacterCount = 2;
-  return writeMovesFile(src, 3, dir.file(moves));
+  return writeTurnMovesFile(src, 3, dir.file(moves));
 }
 
 struct Opened {
@@ -89,21 +90,26 @@ TEST(OpenTurnFile, FilesThatAreNotTurnFilesAreRefused) {
     const char* message;
   };
   const Case cases[] = {
-      {"XK12T5.TXT", "The filename you specified doesn't have the right extension\r\nIt must end in .k?? where ?? is "
-                     "the number of your king"},
-      {"XK12T5", "The filename you specified doesn't have the right extension\r\nIt must end in .k?? where ?? is the "
-                 "number of your king"},
-      {"se12t4.k3", "Cannot open the SE file directly\r\nOpen the XK file first, then choose 'Results Windows' from "
-                    "the View Menu"},
-      {"PK12T5.K3", "Sorry, this file must be unpacked before it can be processed.\r\nUse an archiver like pkunpak or "
-                    "arc-E to extract the information"},
+      {"XK12T5.TXT",
+       "The filename you specified doesn't have the right extension\r\nIt must end in .k?? where ?? is "
+       "the number of your king"},
+      {"XK12T5",
+       "The filename you specified doesn't have the right extension\r\nIt must end in .k?? where ?? is the "
+       "number of your king"},
+      {"se12t4.k3",
+       "Cannot open the SE file directly\r\nOpen the XK file first, then choose 'Results Windows' from "
+       "the View Menu"},
+      {"PK12T5.K3",
+       "Sorry, this file must be unpacked before it can be processed.\r\nUse an archiver like pkunpak or "
+       "arc-E to extract the information"},
       {"ZZ12T5.K3", "Sorry, Windows Vorda doesn't understand the kind of file you specified."},
-      {"XK12T5.K3", "Sorry cannot open the file..."},
+      {"XK12T5.K3", "Sorry cannot open the file...\r\n"},
   };
   for (const Case& c : cases) {
     const auto opened = open(dir.file(c.name));
     EXPECT_FALSE(opened->ok) << c.name;
-    EXPECT_EQ(opened->host.messageTexts(), std::vector<std::string>{c.message}) << c.name;
+    ASSERT_EQ(opened->host.messages.size(), 1u) << c.name;
+    EXPECT_TRUE(opened->host.messages[0].text.starts_with(c.message)) << opened->host.messages[0].text;
     EXPECT_EQ(opened->host.messages.front().caption, "Vorda");
   }
 }
@@ -120,8 +126,6 @@ TEST(OpenTurnFile, LowerCaseNamesOpenWithTheirResultsTextAndReports) {
   ASSERT_EQ(doc.resultsLines.size(), 9u);
   EXPECT_EQ(doc.resultsLines[1], "       Kingdom of Avalon");
   EXPECT_EQ(doc.resultsLines[8], std::string(32, ' ') + "\"Onward\"");
-  EXPECT_FALSE(doc.reportLines.empty());
-  EXPECT_FALSE(doc.summaryLines.empty());
   EXPECT_EQ(opened->view.hints, std::vector<int>{kHintTurn});
 }
 
@@ -197,18 +201,41 @@ TEST(OpenTurnFile, KingdomsWithoutHeraldryReadTheirHeraldryFile) {
   EXPECT_FALSE(doc.banners[3].pixels.empty());
 }
 
-TEST(RefreshDocument, RebuildsTheReportWithTheOptionsAndRedraws) {
+TEST(DocumentTexts, FollowTheDocumentsHintsWithTheCurrentFlags) {
   TempDir dir;
   const auto src = gameSource();
   dir.write("XK12T5.K3", gameFile(*src));
   const auto opened = open(dir.file("XK12T5.K3"));
   ASSERT_TRUE(opened->ok);
-  const size_t withDiscoveries = opened->doc->reportLines.size();
-  Settings settings;
-  settings.showDiscoveries = 0;
-  refreshDocument(*opened->doc, settings);
-  EXPECT_LT(opened->doc->reportLines.size(), withDiscoveries);
-  EXPECT_EQ(opened->view.hints, (std::vector<int>{kHintTurn, kHintTurn}));
+  CVordaDoc& doc = *opened->doc;
+  ReportFlags flags;
+  DocumentTexts texts(doc, flags);
+  const std::vector<std::string> fullReport = texts.reportLines();
+  const std::vector<std::string> summary = texts.summaryLines();
+  ASSERT_FALSE(fullReport.empty());
+  ASSERT_FALSE(summary.empty());
+  const std::vector<std::string>* const shownReport = &texts.reportLines();
+
+  flags.showDiscoveries = false;
+  doc.modified = true;
+  doc.updateAllViews(kHintDialogOrder);
+  EXPECT_EQ(texts.reportLines(), fullReport) << "an order changes the summary only";
+  const std::vector<std::string>& shown = texts.summaryLines();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), " The game turn for this kingdom has changed and needs to be saved"),
+            shown.end());
+
+  {
+    const DocumentTexts::Keep keep(texts);
+    doc.modified = false;
+    doc.updateAllViews(kHintTurn);
+    EXPECT_EQ(texts.reportLines(), fullReport) << "an auxiliary file merge keeps the texts";
+    EXPECT_NE(texts.summaryLines(), summary);
+  }
+
+  doc.updateAllViews(kHintTurn);
+  EXPECT_LT(texts.reportLines().size(), fullReport.size());
+  EXPECT_EQ(texts.summaryLines(), summary);
+  EXPECT_EQ(&texts.reportLines(), shownReport) << "the windows keep the address of the lines";
 }
 
 }  // namespace

@@ -88,5 +88,10 @@ TEST(GameFileNames, ResultsTextAndHeraldryNamesDeriveFromTheTurnFile) {
   EXPECT_EQ(heraldryFileName("/g/XK12.K7", 0).path(), "/g/AH12.k0");
 }
 
+TEST(ResultsText, AFileOfEndlessLinesStopsAtTheLineLimit) {
+  const Lines lines = load(std::string(kResultsMaxLines + 10, '\n'));
+  EXPECT_EQ(lines.size(), kResultsMaxLines);
+}
+
 }  // namespace
 }  // namespace vorda

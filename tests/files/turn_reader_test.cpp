@@ -1,11 +1,11 @@
 #include "files/turn_reader.h"
-#include "files/xk_header.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <sstream>
 
+#include "files/xk_header.h"
 #include "support/recording_host.h"
 #include "support/xk_writer.h"
 
@@ -105,8 +105,8 @@ struct LargeGame {
     army(3, 20, 1, 250, 1, 1);  // someone else's
     army(4, 9, 9, 40, 0, 4);    // kind 0 is never shown
     army(254, 4, 5, 40, 1, 14);
-    d.armyRace[254] = 6;        // a whale fleet
-    army(256, 4, 5, 40, 3, 14); // skeletal, follows 254 directly
+    d.armyRace[254] = 6;         // a whale fleet
+    army(256, 4, 5, 40, 3, 14);  // skeletal, follows 254 directly
     setSlotText(d.discoveryName[6], "Composite Bow");
     content.discoveries = {6};
     d.kingdomByte1[3] = 17;
@@ -367,7 +367,8 @@ TEST(ReadTurnFile, AFileCutAtASectionBoundaryKeepsWhatWasRead) {
   }
   // Cut in the middle of the armies: the later armies keep their defaults, the discoveries theirs.
   const size_t midArmies = file.sectionStart.at("armies") + 5 * 8 + 2;
-  const ReadResult r = read(std::vector<uint8_t>(file.bytes.begin(), file.bytes.begin() + static_cast<long>(midArmies)));
+  const ReadResult r =
+      read(std::vector<uint8_t>(file.bytes.begin(), file.bytes.begin() + static_cast<long>(midArmies)));
   EXPECT_EQ(r.doc->armyCommander[4], 40);
   EXPECT_EQ(r.doc->armyType[5], 0) << "army 5's first field was the last read";
   EXPECT_EQ(r.doc->armyType[6], 15);
@@ -445,6 +446,22 @@ TEST(ReadTurnFile, LongNamesKeepWhatFits) {
   EXPECT_EQ(slotText(r.doc->charName[7]), "Maximilianus Ma");
   EXPECT_EQ(slotText(r.doc->provinceName[1][1]), std::string(30, 'p'));
   EXPECT_EQ(slotText(r.doc->charName[8]), "");
+}
+
+// A file that ends after the titles, before the suffixes are complete, leaves the titles as the file holds them
+// (the length byte first); a full 16-byte field still shows no more than the 15 characters a slot can hold.
+TEST(ReadTurnFile, TitlesLeftUnconvertedByACutHoldFifteenCharactersAtMost) {
+  auto src = test::makeTurnSource(5);
+  setSlotText(src->kingTitle[2], "Grand Archduke!");
+  setSlotText(src->kingTitle[4], "Lord");
+  const XkFile file = test::writeXk(XkContent(*src));
+  const size_t suffixes = file.sectionStart.at("titles") + kKingdomSlots * sizeof(Name16);
+  for (const size_t cut : {suffixes, suffixes + 1, suffixes + kKingdomSlots * sizeof(Name16) - 1}) {
+    const ReadResult r = read({file.bytes.begin(), file.bytes.begin() + static_cast<long>(cut)});
+    EXPECT_EQ(slotText(r.doc->kingTitle[2]), "\x0FGrand Archduke") << cut;
+    EXPECT_EQ(slotText(r.doc->kingTitle[4]), "\x04Lord") << cut;
+    EXPECT_EQ(slotText(r.doc->kingSuffix[2]), "") << cut;
+  }
 }
 
 TEST(ReadTurnFile, AWrongEndMarkerIsReportedAndTheTailStillRead) {

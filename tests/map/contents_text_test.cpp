@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "map/map_display_options.h"
+#include "core/settings.h"
 #include "map_test_document.h"
 
 namespace vorda {

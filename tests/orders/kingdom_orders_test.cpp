@@ -159,9 +159,9 @@ TEST(NewAbilities, RefusesAnIncompleteOrLopsidedChoice) {
   test::RecordingHost host;
   NewAbilitiesModel model(*doc);
   model.abilities[1] = std::nullopt;
-  EXPECT_FALSE(model.ok(*doc, host, nullptr));
+  EXPECT_FALSE(model.ok(*doc, host));
   model.abilities = {0, 0, 0, 14};
-  EXPECT_FALSE(model.ok(*doc, host, nullptr));
+  EXPECT_FALSE(model.ok(*doc, host));
   EXPECT_EQ(host.messageTexts(),
             (std::vector<std::string>{"You must make a selection for all four of your ability points",
                                       "You may only put two points on any one ability"}));
@@ -180,8 +180,7 @@ TEST(NewAbilities, GivesTheKingHisNewSkillsAndLooks) {
   model.title = "Queen";
   model.temper = 3;
   model.female = true;
-  int reports = 0;
-  ASSERT_TRUE(model.ok(*doc, host, [&](CVordaDoc&) { ++reports; }));
+  ASSERT_TRUE(model.ok(*doc, host));
   const std::array<uint8_t, 16> expected = {0, 0, 0, 2, 1, 1, 0, 0, 0, 2, 0, 0, 1, 0, 1, 0};
   EXPECT_EQ(doc->charSkill[kFixtureKing], expected);
   EXPECT_EQ(slotText(doc->charName[kFixtureKing]), "Hildegard the W");
@@ -189,7 +188,6 @@ TEST(NewAbilities, GivesTheKingHisNewSkillsAndLooks) {
   EXPECT_EQ(doc->charTemper[kFixtureKing], 3);
   EXPECT_EQ(doc->kingGender[kFixtureKing], 'F');
   EXPECT_TRUE(doc->modified);
-  EXPECT_EQ(reports, 1);
   EXPECT_EQ(views.hints, std::vector<int>{kHintTurn});
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(doc->charAptitude[kFixtureKing][6], 0);  // a Divine king has no Necromancy

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <sstream>
 
 #include "orders/order_fixture.h"
@@ -196,6 +198,51 @@ TEST(MovesReader, KeepsWhatWasReadBeforeTheFileEnds) {
     // A number cut off by the end is not stored.
     const bool numberComplete = cut >= at + 10;
     EXPECT_EQ(king.target[1] == 46, numberComplete) << cut;
+  }
+}
+
+// The end of the file ends the block where it is met: no later step of the block changes the record, neither a
+// phase's list kind nor its special plan nor a plan entry whose argument was never read.
+TEST(MovesReader, NothingOfABlockChangesAfterTheEndOfTheFile) {
+  const std::string full = movesFile(lines({" 3 -Aldric", " AP: 0 4 SP: 9 -1 P0 : 3 0 0 1 6 -1 P1 : 14 40 0 25 ",
+                                            " P2 : 2 0 0 5 0 -1 P3 : 9 16 0 4 P4 : 19 0 0 "}));
+  struct Cut {
+    const char* endsAfter;
+    std::function<void(const CharacterOrders&)> check;
+  };
+  const Cut cuts[] = {
+      {" 3 -Aldric\r\n ",
+       [](const CharacterOrders& king) { EXPECT_EQ(king.attachment[0].listKind, 7) << "no block was read"; }},
+      {"AP: 0 4 ", [](const CharacterOrders& king) { EXPECT_EQ(king.specialPlan.size(), 2u); }},
+      {"P0 : 3 0 0 1 6",
+       [](const CharacterOrders& king) {
+         EXPECT_EQ(king.attachment[0].listKind, 255);
+         ASSERT_TRUE(king.attachment[0].list.has_value());
+         EXPECT_EQ(king.attachment[0].list->size(), 1u) << "the list keeps the items read";
+       }},
+      {"P0 : 3 0 0 1 6 -1 ", [](const CharacterOrders& king) { EXPECT_EQ(king.attachment[0].listKind, 1); }},
+      {"P1 : 14 40 0 2", [](const CharacterOrders& king) { EXPECT_EQ(king.attachment[1].listKind, 255); }},
+      {"P1 : 14 40 0 25 \r\n",
+       [](const CharacterOrders& king) {
+         EXPECT_EQ(king.attachment[1].listKind, 3);
+         EXPECT_EQ(king.attachment[2].listKind, 0) << "phase 2 was not begun";
+       }},
+      {"P2 : 2 0 0 5 ",
+       [](const CharacterOrders& king) {
+         EXPECT_EQ(king.attachment[2].listKind, 255);
+         ASSERT_TRUE(king.attachment[2].list.has_value());
+         EXPECT_EQ((*king.attachment[2].list)[0].value, 5) << "a Give without its amount is no Search Complete";
+       }},
+      {"P3 : 9 16 0 ", [](const CharacterOrders& king) { EXPECT_EQ(king.attachment[3].listKind, 255); }},
+  };
+  for (const Cut& cut : cuts) {
+    Read read;
+    CharacterOrders& king = read.orders(kFixtureKing);
+    king.attachment[0].listKind = 7;
+    king.specialPlan = {OrderItem{12, 0, std::nullopt}, OrderItem{7, 0, std::nullopt}};
+    read(full.substr(0, full.find(cut.endsAfter) + std::strlen(cut.endsAfter)));
+    SCOPED_TRACE(cut.endsAfter);
+    cut.check(king);
   }
 }
 

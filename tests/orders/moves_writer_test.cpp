@@ -250,32 +250,20 @@ class MovesFileTest : public ::testing::Test {
   std::unique_ptr<CVordaDoc> doc_;
 };
 
-TEST_F(MovesFileTest, WritesTheUpperCaseNameBesideTheTurn) {
-  ASSERT_EQ(writeMovesFile(*doc_, kFixtureKing), std::nullopt);
+TEST_F(MovesFileTest, AFailedWriteGivesTheReasonAndChangesNothing) {
+  std::filesystem::create_directories(dir_ / "AK12T5.K3" / "inside");
+  EXPECT_EQ(writeMovesFile(*doc_, kFixtureKing, (dir_ / "AK12T5.K3").string(), "AK12T5.K3"), "Is a directory");
+  EXPECT_EQ(writeMovesFile(*doc_, kFixtureKing, (dir_ / "missing" / "AK12T5.K3").string(), "AK12T5.K3"),
+            "No such file or directory");
   EXPECT_EQ(entries(), std::vector<std::string>{"AK12T5.K3"});
-  EXPECT_EQ(contents(dir_ / "AK12T5.K3"), movesFileText(*doc_, kFixtureKing, "AK12T5.K3"));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "AK12T5.K3" / "inside"));
 }
 
-TEST_F(MovesFileTest, ReplacesAnExistingFileUnderItsOwnSpelling) {
-  std::ofstream(dir_ / "ak12t5.K3") << "old orders that are much longer than the new ones would be, surely";
-  ASSERT_EQ(writeMovesFile(*doc_, kFixtureKing), std::nullopt);
-  EXPECT_EQ(entries(), std::vector<std::string>{"ak12t5.K3"});
-  EXPECT_EQ(contents(dir_ / "ak12t5.K3"), movesFileText(*doc_, kFixtureKing, "AK12T5.K3"));
-}
-
-TEST_F(MovesFileTest, AFailedWriteLeavesTheEarlierFileWhole) {
-  std::ofstream(dir_ / "AK12T5.K3") << "earlier";
-  // A directory where the temporary file should go makes the write fail.
-  std::filesystem::create_directory(dir_ / "AK12T5.K3.tmp");
-  EXPECT_NE(writeMovesFile(*doc_, kFixtureKing), std::nullopt);
-  EXPECT_EQ(contents(dir_ / "AK12T5.K3"), "earlier");
-  EXPECT_NE(writeMovesFile(*doc_, kFixtureKing, (dir_ / "missing" / "AK12T5.K3").string()), std::nullopt);
-}
-
-TEST_F(MovesFileTest, WritesToAnOtherPathWithTheTurnsTitle) {
+TEST_F(MovesFileTest, WritesTheTextWithTheTitleGiven) {
   const std::filesystem::path out = dir_ / "copy.txt";
-  ASSERT_EQ(writeMovesFile(*doc_, kFixtureKing, out.string()), std::nullopt);
-  EXPECT_NE(contents(out).find("(AK12T5.K3):"), std::string::npos);
+  ASSERT_EQ(writeMovesFile(*doc_, kFixtureKing, out.string(), "AK12T5.K3"), std::nullopt);
+  EXPECT_EQ(contents(out), movesFileText(*doc_, kFixtureKing, "AK12T5.K3"));
+  EXPECT_EQ(entries(), std::vector<std::string>{"copy.txt"});
 }
 
 }  // namespace

@@ -413,8 +413,10 @@ TEST_F(OrderEntry, GiveGoldTakesZeroToTwoHundredFiftyFive) {
   EXPECT_EQ(model->extra(), 200);
   model->typeGoldText("256");
   EXPECT_EQ(model->extra(), 200);
+  EXPECT_EQ(model->goldText(), "200") << "the field shows the amount given";
   model->typeGoldText("-1");
   EXPECT_EQ(model->extra(), 200);
+  EXPECT_EQ(host.beeps, 2);
 }
 
 TEST_F(OrderEntry, AHirePriceIsTheChosenLinePlusOne) {

@@ -49,8 +49,6 @@ TEST(OrdersSummary, ShowsEveryBlockKingdomOrderAndSayText) {
   setOrder(lord, 3, 9, 16, 45);
   lord.attachment[3].extra = 3;
 
-  rebuildSummary(*doc);
-
   const std::vector<std::string> expected = {
       "  Character:    Phase 1:     Phase 2:     Phase 3:     Phase 4:     Phase 5:  ",
       " 3__________ (MO)_to 0306 (HI)_57_____ (DI)_12,305_ (EN)_20_____ (__)________ ",
@@ -82,7 +80,7 @@ TEST(OrdersSummary, ShowsEveryBlockKingdomOrderAndSayText) {
       " Spec Plan:   _?_________",
       " ",
   };
-  EXPECT_EQ(doc->summaryLines, expected);
+  EXPECT_EQ(buildOrdersSummary(*doc), expected);
 }
 
 TEST(OrdersSummary, ShowsTheKingsVoteLines) {
@@ -96,8 +94,7 @@ TEST(OrdersSummary, ShowsTheKingsVoteLines) {
     auto doc = makeOrdersDoc();
     doc->voteState() = c.voteState;
     doc->kingVote[kFixtureKing] = c.vote;
-    rebuildSummary(*doc);
-    const std::string& afterPlan = doc->summaryLines[5];
+    const std::string afterPlan = buildOrdersSummary(*doc)[5];
     EXPECT_EQ(afterPlan, *c.line ? c.line : " ") << c.vote;
   }
 }
@@ -244,7 +241,7 @@ TEST(OrdersSummary, FindsTheBlockOfALine) {
   activate(king, 0, 4);
   setOrder(king, 0, 5, 57, 1);
   CharacterOrders* hero = createNestedOrders(king, 0, 1, 1);
-  rebuildSummary(*doc);
+  const std::vector<std::string> lines = buildOrdersSummary(*doc);
   EXPECT_EQ(summaryEntryAt(*doc, 0), std::nullopt);
   const struct {
     int line;
@@ -262,7 +259,7 @@ TEST(OrdersSummary, FindsTheBlockOfALine) {
     EXPECT_EQ(entry->character, c.character) << c.line;
     EXPECT_EQ(entry->orders, c.orders) << c.line;
   }
-  EXPECT_EQ(doc->summaryLines[6].substr(0, 13), " 57_________ ");
+  EXPECT_EQ(lines[6].substr(0, 13), " 57_________ ");
 }
 
 }  // namespace

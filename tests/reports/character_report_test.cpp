@@ -59,8 +59,7 @@ void place(CVordaDoc& doc, int c, int col, int row) {
 }
 
 std::vector<std::string> report(CVordaDoc& doc, ReportFlags flags = {}) {
-  buildCharacterReport(doc, flags);
-  return doc.reportLines;
+  return buildCharacterReport(doc, flags);
 }
 
 TEST(CharacterReport, PrintsTheWholeReportOfASmallGame) {

@@ -11,6 +11,7 @@
 #include "reports/banner.h"
 #include "reports/heraldry_devices.h"
 #include "reports/heraldry_text.h"
+#include "support/recording_host.h"
 
 namespace vorda {
 namespace {
@@ -74,7 +75,8 @@ TEST(HeraldryDevices, AGameWithoutHeraldryGetsAncestralArmsForEveryKingdom) {
   const char* kings[] = {"Aethelred", "Bors", "Ceridwen", "Dafydd", "Elaine", "Fergus",
                          "Gawain", "Hrothgar", "Isolde", "Jorund", "Kay", "\xC9tienne"};
   for (int kd = 0; kd < 12; ++kd) setSlotText(doc->charName[kd], kings[kd]);
-  for (int kd = 0; kd < 12; ++kd) applyAncestralHeraldry(*doc, kd, kDirectory);
+  test::RecordingHost host;
+  for (int kd = 0; kd < 12; ++kd) applyAncestralHeraldry(*doc, kd, kDirectory, host);
   ASSERT_TRUE(buildKingdomBanners(*doc));
   for (int kd = 0; kd < 12; ++kd) {
     EXPECT_EQ(heraldryMotto(doc->heraldry[kd]), "Ancestral Heraldry") << kd;

@@ -10,6 +10,7 @@
 #include "reports/banner.h"
 #include "reports/heraldry_devices.h"
 #include "reports/heraldry_text.h"
+#include "support/recording_host.h"
 #include "support/temp_dir.h"
 
 namespace vorda {
@@ -232,10 +233,11 @@ class AncestralFiles : public ::testing::Test {
   test::TempDir temp_;
   std::filesystem::path directory_;
   std::unique_ptr<CVordaDoc> doc_;
+  test::RecordingHost host;
 };
 
 TEST_F(AncestralFiles, AnEmptyRecordTakesTheDeviceInAncestralColours) {
-  applyAncestralHeraldry(*doc_, 3, directory());
+  applyAncestralHeraldry(*doc_, 3, directory(), host);
   const HeraldryRecord& record = doc_->heraldry[3];
   EXPECT_EQ(record[0], 0x18);
   EXPECT_EQ(record[120], 1);
@@ -249,11 +251,21 @@ TEST_F(AncestralFiles, AnEmptyRecordTakesTheDeviceInAncestralColours) {
 TEST_F(AncestralFiles, OwnHeraldryOrAMissingDeviceFileChangesNothing) {
   doc_->heraldry[3][125] = 9;
   const HeraldryRecord own = doc_->heraldry[3];
-  applyAncestralHeraldry(*doc_, 3, directory());
+  applyAncestralHeraldry(*doc_, 3, directory(), host);
   EXPECT_EQ(doc_->heraldry[3], own);
-  applyAncestralHeraldry(*doc_, 0, directory());  // device (0 + 84) mod 27 = 3, FESS.HER: not there
+  applyAncestralHeraldry(*doc_, 0, directory(), host);  // device (0 + 84) mod 27 = 3, FESS.HER: not there
   EXPECT_TRUE(isEmptyHeraldry(doc_->heraldry[0]));
-  applyAncestralHeraldry(*doc_, 9, directory());  // no such record
+  applyAncestralHeraldry(*doc_, 9, directory(), host);  // no such record
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(AncestralFiles, ADeviceFileThatIsAFolderIsToldAndChangesNothing) {
+  std::filesystem::remove(directory() + "CHEVRON.HER");
+  std::filesystem::create_directory(directory() + "CHEVRON.HER");
+  applyAncestralHeraldry(*doc_, 3, directory(), host);
+  EXPECT_TRUE(isEmptyHeraldry(doc_->heraldry[3]));
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, "The file " + directory() + "CHEVRON.HER could not be read: Is a directory");
 }
 
 }  // namespace

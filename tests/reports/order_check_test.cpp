@@ -367,6 +367,35 @@ TEST_F(OrderCheckTest, NestedRecordsAreCheckedFromTheirStartWithFreshArmies) {
   EXPECT_EQ(check(plan, false).text, "") << "a quick check leaves nested records alone";
 }
 
+// One working copy serves every plan of a check: what one plan hands over, recruits or picks up must be gone when
+// the next plan starts.
+TEST_F(OrderCheckTest, EveryPlanStartsFromTheDocumentsArmies) {
+  addOwnCharacter(doc, 41, "Ann", 5, 4);
+  addOwnCharacter(doc, 42, "Cid", 5, 4);
+  addArmy(doc, kBob, 5, 4, kBowmen);
+  addArmy(doc, 254, 5, 4, kBowmen);  // a garrison where all three stand
+  CharacterOrders& bob = doc.charOrders[kBob];
+  bob = emptyPlan(0, 4);
+  setOrder(bob, 0, kPickUp, 0, 0, {255});
+  setOrder(bob, 1, kMove, code(4, 4), 0);
+  setOrder(bob, 2, kMove, code(5, 4), 0);
+  setOrder(bob, 3, kLeave, 0, 41, {255});
+  setOrder(bob, 4, kRecruit, 41, 0, {kBowmen});
+  for (int k : {41, 42}) {
+    CharacterOrders& plan = doc.charOrders[k];
+    plan = emptyPlan(0, 3);
+    setOrder(plan, 0, kPickUp, 0, 0, {255});
+    setOrder(plan, 1, kMove, code(4, 4), 0);
+    setOrder(plan, 2, kMove, code(5, 4), 0);
+    setOrder(plan, 3, kMove, code(4, 4), 0);
+  }
+  doc.charOrders[41].attachment[0].list = OrderList{OrderItem{5000, 0, std::nullopt}};  // Ann picks up nothing
+  MoveAnalysis analysis;
+  checkPlayerPlans(doc, analysis);
+  EXPECT_EQ(analysis.text,
+            "\r\nAnalysis for Cid (#42)\r\n  Possible Problem in Phase 4\r\n    " + std::string(kPoints) + "\r\n");
+}
+
 TEST_F(OrderCheckTest, ResurrectedAndCharmedCharactersAreNamedByTheDetail) {
   constexpr int kCharmed = 61;
   setSlotText(doc.charName[kCharmed], "Charmed");

@@ -1,0 +1,1 @@
+vorda_fuzz_target(moves_comparison moves_comparison.cpp vorda_reports)

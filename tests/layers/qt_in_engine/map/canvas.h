@@ -1,0 +1,4 @@
+#pragma once
+// An engine header that draws with Qt.
+
+#include <QPainter>
