@@ -64,6 +64,7 @@ void addAbilitiesCommand(CLI::App& app, CliState& state);
 void addBattleCommand(CLI::App& app, CliState& state);
 void addSummaryCommand(CLI::App& app, CliState& state);
 void addMovesCommand(CLI::App& app, CliState& state);
+void addPositionsCommand(CLI::App& app, CliState& state);
 void addChangesCommand(CLI::App& app, CliState& state);
 
 }  // namespace vorda::cli

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
   addBattleCommand(app, state);
   addSummaryCommand(app, state);
   addMovesCommand(app, state);
+  addPositionsCommand(app, state);
   addChangesCommand(app, state);
 
   try {

@@ -87,10 +87,7 @@ const CVordaDoc& latestDocument(const CVordaDoc& active, const OpenDocuments& op
   return latest != nullptr ? *latest : active;
 }
 
-void analyseKingdom(const CVordaDoc& active, const OpenDocuments& open, int k, std::vector<std::string>& lines) {
-  lines.emplace_back();
-  lines.push_back(
-      cformat("Analysis for Kingdom of %s (%d)", slotText(active.charName[static_cast<size_t>(k)]).c_str(), k));
+SightingTable kingdomSightings(const CVordaDoc& active, const OpenDocuments& open, int k) {
   const CVordaDoc& latest = latestDocument(active, open);
   SightingTable table = makeSightingTable(active);
   for (const CVordaDoc* doc : open) {
@@ -100,6 +97,37 @@ void analyseKingdom(const CVordaDoc& active, const OpenDocuments& open, int k, s
   }
   locateFromNotes(table, active, latest);
   if (static_cast<size_t>(k) < table.size()) table[static_cast<size_t>(k)].seen = true;
+  return table;
+}
+
+std::vector<ForeignSighting> knownSightings(const CVordaDoc& active, const OpenDocuments& open) {
+  std::vector<ForeignSighting> sightings = sightingsInTurn(active);
+  std::vector<bool> inTurn(kCharacterSlots, false);
+  for (const ForeignSighting& s : sightings) {
+    if (s.kind == SightingKind::Character) inTurn[static_cast<size_t>(s.number)] = true;
+  }
+  const int kingdoms = std::clamp<int>(active.kingdomCount(), 0, kKingdomSlots);
+  for (int k = 0; k < kingdoms; ++k) {
+    if (k == active.playerKingdom) continue;
+    const SightingTable table = kingdomSightings(active, open, k);
+    for (size_t i = 0; i < table.size(); ++i) {
+      const Sighting& entry = table[i];
+      const bool located = entry.col < kColumns && entry.row < kRows;
+      if (!entry.seen || !located || entry.turn == 0 || inTurn[i]) continue;
+      const int age = std::max(active.turnNumber() - entry.turn, 0);
+      sightings.push_back({SightingKind::Character, static_cast<int>(i), k, entry.col, entry.row, age});
+      inTurn[i] = true;
+    }
+  }
+  return sightings;
+}
+
+void analyseKingdom(const CVordaDoc& active, const OpenDocuments& open, int k, std::vector<std::string>& lines) {
+  lines.emplace_back();
+  lines.push_back(
+      cformat("Analysis for Kingdom of %s (%d)", slotText(active.charName[static_cast<size_t>(k)]).c_str(), k));
+  const CVordaDoc& latest = latestDocument(active, open);
+  const SightingTable table = kingdomSightings(active, open, k);
   for (size_t i = 0; i < table.size(); ++i) {
     if (table[i].seen) addEntry(lines, table[i], static_cast<int>(i), latest);
   }

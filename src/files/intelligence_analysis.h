@@ -8,6 +8,8 @@
 
 #include "core/document.h"
 #include "core/host.h"
+#include "files/intelligence_sightings.h"
+#include "reports/foreign_sightings.h"
 
 namespace vorda {
 
@@ -21,6 +23,14 @@ const CVordaDoc& latestDocument(const CVordaDoc& active, const OpenDocuments& op
 
 // The heading and a section for each kingdom but the player's, telling the status bar which king is being analysed.
 std::vector<std::string> analyseAllKingdoms(const CVordaDoc& active, const OpenDocuments& open, Host& host);
+
+// Where kingdom k's characters were last seen across the open documents of the active one's game and the
+// intelligence reports beside them.
+SightingTable kingdomSightings(const CVordaDoc& active, const OpenDocuments& open, int k);
+
+// The foreign characters and armies of this turn's file, and the other kingdoms' characters the analysis locates
+// in the open turns (each with its age in turns), for the phase timeline's meetings.
+std::vector<ForeignSighting> knownSightings(const CVordaDoc& active, const OpenDocuments& open);
 
 // Appends kingdom k's section to lines.
 void analyseKingdom(const CVordaDoc& active, const OpenDocuments& open, int k, std::vector<std::string>& lines);
