@@ -26,6 +26,7 @@ class TextViewAccessible : public QAccessibleWidget, public QAccessibleTextInter
   void setSelection(int selectionIndex, int startOffset, int endOffset) override;
   int cursorPosition() const override;
   void setCursorPosition(int position) override;
+  using QAccessibleWidget::text;
   QString text(int startOffset, int endOffset) const override;
   int characterCount() const override;
   QRect characterRect(int offset) const override;
