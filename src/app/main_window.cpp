@@ -16,11 +16,13 @@
 #include <algorithm>
 
 #include "app/document_session.h"
+#include "app/map_zoom.h"
 #include "app/qt_host.h"
 #include "app/toolbar_icons.h"
 #include "app/vorda_app.h"
 #include "app/vorda_frame.h"
 #include "app/vorda_view.h"
+#include "app/window_memory.h"
 #include "core/cformat.h"
 #include "orders/new_abilities_model.h"
 
@@ -76,7 +78,7 @@ CMainFrame::CMainFrame(CVordaApp& app, QWidget* parent)
   connect(area_, &QMdiArea::subWindowActivated, this, [this] { updateCommands(); });
   connect(qApp, &QApplication::focusChanged, this, [this] { updateCommands(); });
   updateCommands();
-  resize(1180, 820);
+  restoreMainWindow(app_.store(), *this);
 }
 
 CMainFrame::~CMainFrame() {
@@ -104,6 +106,10 @@ void CMainFrame::createActions() {
   action(kCmdRedo)->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   action(kCmdCopy)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
   action(kCmdHelpContents)->setShortcut(QKeySequence(Qt::Key_F1));
+  // Ctrl and "=" too, the key "+" shares on most keyboards.
+  action(kCmdZoomIn)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  action(kCmdZoomOut)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  action(kCmdActualSize)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
   // Shift+F1: the next click on a command tells what it does.
   auto* contextHelp = new QAction(this);
   contextHelp->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
@@ -187,7 +193,7 @@ void CMainFrame::buildMenus() {
          kCmdLocateProvince, kCmdNone, kCmdSimulateBattle, kCmdCheckActions, kCmdWhatChanged});
     add(bar->addMenu(QStringLiteral("&View")),
         {kCmdToolbar, kCmdStatusBar, kCmdNone, kCmdVerticalSplit, kCmdHorizontalSplit, kCmdSetOrigin, kCmdNone,
-         kCmdResultsWindow, kCmdAnalysisWindow});
+         kCmdZoomIn, kCmdZoomOut, kCmdActualSize, kCmdNone, kCmdResultsWindow, kCmdAnalysisWindow});
     add(bar->addMenu(QStringLiteral("&Options")),
         {kCmdPrintoutScaling, kCmdPrintInColor, kCmdPrintArea, kCmdNone, kCmdEmptyHexes, kCmdShowDiscoveries,
          kCmdShowTreasures, kCmdShowHeroes, kCmdNone, kCmdBorders, kCmdTags, kCmdNone, kCmdHeraldryDirectory, kCmdNone,
@@ -232,6 +238,7 @@ void CMainFrame::updateCommands() {
   action(kCmdVerticalSplit)->setEnabled(standard);
   action(kCmdHorizontalSplit)->setEnabled(standard);
   action(kCmdSetOrigin)->setEnabled(standard && frame->mapView()->canSetOrigin());
+  for (CommandId id : {kCmdZoomIn, kCmdZoomOut, kCmdActualSize}) action(id)->setEnabled(standard);
   action(kCmdPrintArea)->setEnabled(standard);
   action(kCmdRepeatAction)->setEnabled(canRepeatActingOrder());
   const Settings& s = app_.settings();
@@ -275,10 +282,16 @@ CVordaFrame* CMainFrame::openWindow(DocumentSession& session, FrameKind kind) {
   QPoint at(step, step);
   if (at.x() + size.width() > room.width() || at.y() + size.height() > room.height()) at = QPoint(0, 0);
   frame->setGeometry(QRect(at, size));
-  frame->show();
+  if (readWindowFlag(app_.store(), kMaximizedKey))
+    frame->showMaximized();
+  else
+    frame->show();
   connect(
       frame, &QObject::destroyed, this, [this] { updateCommands(); }, Qt::QueuedConnection);
-  if (CVordaView* map = frame->mapView()) connect(map, &CVordaView::actingChanged, this, [this] { updateCommands(); });
+  if (CVordaView* map = frame->mapView()) {
+    connect(map, &CVordaView::actingChanged, this, [this] { updateCommands(); });
+    connect(map, &CVordaView::zoomChanged, this, [this](double zoom) { writeMapZoom(app_.store(), zoom); });
+  }
   connect(frame, &CVordaFrame::documentChanged, this, [this] { updateCommands(); });
   updateCommands();
   return frame;
@@ -342,6 +355,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  saveMainWindow(app_.store(), *this);
   event->accept();
 }
 

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 #include "app/banner_image.h"
 #include "app/document_session.h"
@@ -181,8 +182,9 @@ void CVordaTextView::leftClick(QPoint pos, Qt::KeyboardModifiers) {
   const int s = screenFontHeight_;
   const int line = (pos.y() + s * topLine_) / s - 1;
   if (line < 0 || line >= static_cast<int>(lines_->size())) return;
-  const int w = QFontMetrics(font_).horizontalAdvance(QLatin1Char('X'));
-  const int column = (pos.x() + scrollX_ - s / 2) / w;
+  // The text is drawn at the font's true advance, which is seldom a whole number of pixels.
+  const qreal w = QFontMetricsF(font_).horizontalAdvance(QLatin1Char('X'));
+  const int column = static_cast<int>(std::floor((pos.x() + scrollX_ - s / 2) / w));
   if (const auto found = referenceAt(doc(), (*lines_)[static_cast<size_t>(line)], column)) {
     session_.showOnMap(found->col, found->row, found->character, nullptr);
   }

@@ -61,12 +61,17 @@ class CVordaFrame : public QMdiSubWindow, public DocumentObserver {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildStandardPanes();
   void addPane(QWidget* pane);
   bool trackKey(int key);
+  // The splits and the maximised state, for the next window that opens.
+  void rememberLayout();
+  // Sets each splitter to its shares whenever it changes size, until the player moves its bar.
+  void giveOutShares(QSplitter* splitter, const QList<int>& shares);
 
   DocumentSession& session_;
   FrameKind kind_;
@@ -79,6 +84,9 @@ class CVordaFrame : public QMdiSubWindow, public DocumentObserver {
   QPointer<QWidget> lastPane_;
   QSplitter* tracking_ = nullptr;
   QList<int> trackedSizes_;
+  // The split each splitter keeps as the window opens and grows: remembered, or the first-run shares.
+  QList<int> outerShares_;
+  QList<int> innerShares_;
 };
 
 }  // namespace vorda::app

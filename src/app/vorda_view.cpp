@@ -8,10 +8,13 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "app/map_cursors.h"
 #include "app/map_popup_menus.h"
+#include "app/map_zoom.h"
 #include "app/order_entry_dialog.h"
 #include "app/vorda_app.h"
 #include "core/settings.h"
@@ -122,7 +125,8 @@ CVordaView::CVordaView(DocumentSession& session, QWidget* parent)
       measure_(std::make_unique<QPainterCanvas>(*measurePainter_, false, QRegion())),
       window_(std::make_unique<Window>(*this)),
       dialogs_(std::make_unique<Dialogs>(*this)),
-      interaction_(std::make_unique<MapInteraction>(session.doc(), *view_, *measure_, *window_)) {
+      interaction_(std::make_unique<MapInteraction>(session.doc(), *view_, *measure_, *window_)),
+      zoom_(readMapZoom(session.app().store())) {
   viewport()->setBackgroundRole(QPalette::Base);
   viewport()->setAutoFillBackground(true);
   viewport()->setMouseTracking(true);
@@ -158,12 +162,12 @@ void CVordaView::updateScrollRanges() {
   const ScrollSizes sizes = mapScrollSizes(*view_);
   QScrollBar* horizontal = horizontalScrollBar();
   QScrollBar* vertical = verticalScrollBar();
-  horizontal->setRange(0, std::max(0, view_->totalWidth - viewport()->width()));
-  vertical->setRange(0, std::max(0, view_->totalHeight - viewport()->height()));
-  horizontal->setPageStep(sizes.pageX);
-  horizontal->setSingleStep(sizes.lineX);
-  vertical->setPageStep(sizes.pageY);
-  vertical->setSingleStep(sizes.lineY);
+  horizontal->setRange(0, std::max(0, zoomed(view_->totalWidth) - viewport()->width()));
+  vertical->setRange(0, std::max(0, zoomed(view_->totalHeight) - viewport()->height()));
+  horizontal->setPageStep(zoomed(sizes.pageX));
+  horizontal->setSingleStep(zoomed(sizes.lineX));
+  vertical->setPageStep(zoomed(sizes.pageY));
+  vertical->setSingleStep(zoomed(sizes.lineY));
 }
 
 void CVordaView::resizeEvent(QResizeEvent* event) {
@@ -177,17 +181,56 @@ QPoint CVordaView::scrollPosition() const {
   return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
 }
 
+// The map is drawn in its own units and scaled by the zoom, so that what is drawn and what the hit test finds
+// stay the same at every zoom.
 void CVordaView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   const QPoint scroll = scrollPosition();
   painter.translate(-scroll);
-  QPainterCanvas canvas(painter, false, event->region().translated(scroll));
-  drawMap(canvas, session_.doc(), *view_, session_.app().settings().map, Point{scroll.x(), scroll.y()});
+  painter.scale(zoom_, zoom_);
+  const QRectF dirty = QRectF(event->rect().translated(scroll));
+  const QRect area = QRectF(dirty.topLeft() / zoom_, dirty.size() / zoom_).toAlignedRect().adjusted(-1, -1, 1, 1);
+  QPainterCanvas canvas(painter, false, QRegion(area));
+  const QPoint origin = toMap(QPoint(0, 0));
+  drawMap(canvas, session_.doc(), *view_, session_.app().settings().map, Point{origin.x(), origin.y()});
+}
+
+int CVordaView::zoomed(int length) const { return static_cast<int>(std::lround(length * zoom_)); }
+
+QPoint CVordaView::toMap(QPoint at) const {
+  const QPointF map = QPointF(at + scrollPosition()) / zoom_;
+  return QPoint(static_cast<int>(std::floor(map.x())), static_cast<int>(std::floor(map.y())));
+}
+
+void CVordaView::setZoom(double zoom, std::optional<QPoint> anchor) {
+  if (zoom <= 0 || zoom == zoom_) return;
+  const QPoint at = anchor.value_or(viewport()->rect().center());
+  const QPointF scroll = scrollKeepingAnchor(QPointF(scrollPosition()), QPointF(at), zoom_, zoom);
+  zoom_ = zoom;
+  updateScrollRanges();
+  horizontalScrollBar()->setValue(static_cast<int>(std::lround(scroll.x())));
+  verticalScrollBar()->setValue(static_cast<int>(std::lround(scroll.y())));
+  viewport()->update();
+}
+
+void CVordaView::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier)) {
+    QAbstractScrollArea::wheelEvent(event);
+    return;
+  }
+  wheelAngle_ += event->angleDelta().y();
+  const int steps = wheelAngle_ / QWheelEvent::DefaultDeltasPerStep;
+  wheelAngle_ -= steps * QWheelEvent::DefaultDeltasPerStep;
+  if (steps != 0) {
+    setZoom(steppedZoom(zoom_, steps), event->position().toPoint());
+    emit zoomChanged(zoom_);
+  }
+  event->accept();
 }
 
 MapMouse CVordaView::mapMouse(const QMouseEvent* event) const {
   const QPoint at = event->position().toPoint();
-  const QPoint map = at + scrollPosition();
+  const QPoint map = toMap(at);
   const QPoint screen = viewport()->mapToGlobal(at);
   return MapMouse{Point{map.x(), map.y()}, Point{screen.x(), screen.y()},
                   (event->modifiers() & Qt::ShiftModifier) != 0};
@@ -277,10 +320,10 @@ void CVordaView::highlightActingCharacter() {
   const MapInteractionState& state = interaction_->state();
   CVordaDoc& doc = session_.doc();
   computeRoute(doc, *view_, state.actingCharacter, state.actingOrders);
-  if (state.actingOrders) {
-    const std::string text = characterStatusText(doc, state.actingCharacter, *state.actingOrders);
-    if (!text.empty()) session_.host().setStatusText(text);
-  }
+  // Every route computation rewrites the status line, so that it never shows the route of someone no longer
+  // selected; no one selected (or someone above 253) clears it.
+  session_.host().setStatusText(
+      state.actingOrders ? characterStatusText(doc, state.actingCharacter, *state.actingOrders) : std::string());
   viewport()->update();
   emit actingChanged();
 }
@@ -313,8 +356,8 @@ void CVordaView::showProvince(int col, int row, int character, CharacterOrders* 
   view_->selectedRow = static_cast<int16_t>(row);
   const HexLayout layout(*view_, doc, screenHexSize(*view_), false);
   const Rect box = layout.bounds(layout.corners(col, row));
-  horizontalScrollBar()->setValue((box.left + box.right) / 2 - viewport()->width() / 2);
-  verticalScrollBar()->setValue((box.top + box.bottom) / 2 - viewport()->height() / 2);
+  horizontalScrollBar()->setValue(zoomed((box.left + box.right) / 2) - viewport()->width() / 2);
+  verticalScrollBar()->setValue(zoomed((box.top + box.bottom) / 2) - viewport()->height() / 2);
   highlightActingCharacter();
 }
 
@@ -331,7 +374,7 @@ bool CVordaView::setOriginColumn(int column) {
 int CVordaView::lastColumn() const { return mapColumns(session_.doc()); }
 
 std::optional<MapHit> CVordaView::hitAt(QPoint at) const {
-  const QPoint map = at + scrollPosition();
+  const QPoint map = toMap(at);
   return hitTest(*measure_, session_.doc(), *view_, Point{map.x(), map.y()});
 }
 

@@ -64,10 +64,17 @@ class CVordaView : public QAbstractScrollArea, public DocumentObserver, public P
   // The drag cursor shown now (a number of MapCursor), or 0 for the view's own.
   int shownCursor() const;
 
+  // The zoom of the drawing (1 is the map's own size). A new zoom keeps the map point under `anchor` (a viewport
+  // point; the viewport's centre by default) in place. Ctrl and the wheel step the zoom around the pointer.
+  double zoom() const { return zoom_; }
+  void setZoom(double zoom, std::optional<QPoint> anchor = std::nullopt);
+
  signals:
   // The acting character, his record or the document's orders changed: commands that act on him may change their
   // enabling.
   void actingChanged();
+  // Ctrl and the wheel chose another zoom.
+  void zoomChanged(double zoom);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -78,12 +85,16 @@ class CVordaView : public QAbstractScrollArea, public DocumentObserver, public P
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   class Window;
   class Dialogs;
 
   void updateExtent();
+  int zoomed(int length) const;
+  // The map point (in the map's own units) under a viewport point.
+  QPoint toMap(QPoint at) const;
   void updateScrollRanges();
   void highlightActingCharacter();
   void scrollMap(MapScroll how);
@@ -104,6 +115,8 @@ class CVordaView : public QAbstractScrollArea, public DocumentObserver, public P
   std::unique_ptr<Dialogs> dialogs_;
   std::unique_ptr<MapInteraction> interaction_;
   Qt::MouseButton dragButton_ = Qt::NoButton;
+  double zoom_ = 1.0;
+  int wheelAngle_ = 0;
 };
 
 }  // namespace vorda::app
