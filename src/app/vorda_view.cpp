@@ -31,6 +31,7 @@
 #include "qtcanvas/latin1.h"
 #include "qtcanvas/qpainter_canvas.h"
 #include "reports/province_description.h"
+#include "reports/send_check.h"
 
 namespace vorda::app {
 
@@ -143,6 +144,7 @@ CVordaView::~CVordaView() {
 void CVordaView::initialUpdate() { onUpdate(kHintAll); }
 
 void CVordaView::onUpdate(int hint) {
+  forgetVanishedRecord();
   const MapUpdateWork work = mapUpdateWork(hint);
   if (work.extent) updateExtent();
   if (work.route) {
@@ -316,7 +318,19 @@ void CVordaView::scrollMap(MapScroll how) {
   }
 }
 
+// A change, or its undoing, may drop the nested record of a hero the view was showing; the view then goes on with
+// the character's own record.
+void CVordaView::forgetVanishedRecord() {
+  MapInteractionState& state = interaction_->state();
+  CVordaDoc& doc = session_.doc();
+  if (!state.actingOrders || findOrders(doc, state.actingOrders)) return;
+  const int character = state.actingCharacter;
+  state.actingOrders =
+      character >= 0 && character < kCharacterSlots ? &doc.charOrders[static_cast<size_t>(character)] : nullptr;
+}
+
 void CVordaView::highlightActingCharacter() {
+  forgetVanishedRecord();
   const MapInteractionState& state = interaction_->state();
   CVordaDoc& doc = session_.doc();
   computeRoute(doc, *view_, state.actingCharacter, state.actingOrders);

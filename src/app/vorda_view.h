@@ -97,6 +97,7 @@ class CVordaView : public QAbstractScrollArea, public DocumentObserver, public P
   QPoint toMap(QPoint at) const;
   void updateScrollRanges();
   void highlightActingCharacter();
+  void forgetVanishedRecord();
   void scrollMap(MapScroll how);
   MapMouse mapMouse(const QMouseEvent* event) const;
   // What the last drop chose, for the pop-up commands and the orders given at once.

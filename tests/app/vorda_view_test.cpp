@@ -25,7 +25,9 @@
 #include "app/vorda_app.h"
 #include "app/vorda_frame.h"
 #include "core/cformat.h"
+#include "core/order_codes.h"
 #include "map/map_interaction.h"
+#include "orders/order_operations.h"
 
 namespace vorda::app {
 namespace {
@@ -208,6 +210,24 @@ TEST_F(MapOrdersTest, AtEveryZoomTheDragGivesTheExactProvinceAndTheZoomIsKept) {
   EXPECT_EQ(QSettingsStore(store.path()).readText("Window", "MapZoom"), "1.5");
   window.runCommand(kCmdNewWindow);
   EXPECT_EQ(window.activeFrame()->mapView()->zoom(), 1.5) << "a new map opens at the zoom last chosen";
+}
+
+// A hero shown through the nested record of the king's Hire: when the change that dropped the record reaches the
+// view, the view goes on with the hero's own record instead of the freed one.
+TEST_F(MapOrdersTest, WhenTheShownNestedRecordIsDroppedTheViewTakesTheCharactersOwnRecord) {
+  const int hero = 31;
+  CharacterOrders& kings = doc().charOrders[static_cast<size_t>(king)];
+  kings.action[0] = order_code::kHire;
+  kings.attachment[0].nested = std::make_unique<CharacterOrders>();
+  markOrdersChanged(doc(), 3);
+  frame->session().showOnMap(kingCol, kingRow, hero, kings.attachment[0].nested.get());
+  ASSERT_EQ(map().actingOrders(), kings.attachment[0].nested.get());
+  kings.attachment[0].nested.reset();
+  kings.action[0] = kNoOrder;
+  markOrdersChanged(doc(), 3);
+  EXPECT_EQ(map().actingCharacter(), hero);
+  EXPECT_EQ(map().actingOrders(), &doc().charOrders[hero]);
+  EXPECT_TRUE(window.statusBar()->currentMessage().startsWith(QStringLiteral("Wulfgar(31): ")));
 }
 
 // The end of the route stands for the next phase: dragging it on gives that phase's move from where he will be.
