@@ -15,6 +15,7 @@
 #include "app/text_reference.h"
 #include "app/vorda_app.h"
 #include "qtcanvas/latin1.h"
+#include "qtcanvas/qpainter_canvas.h"
 #include "reports/banner_placement.h"
 
 namespace vorda::app {
@@ -28,7 +29,7 @@ constexpr int kLineBannerSize = 16;
 }  // namespace
 
 QFont textViewFont(int height) {
-  QFont font(QStringLiteral("Courier New"));
+  QFont font(installedFace("Courier New"));
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
   // The height asked for is the whole line, as the fonts of the game's first platform were measured.
