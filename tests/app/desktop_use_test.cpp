@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QMdiArea>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
@@ -20,6 +21,7 @@
 #include "app/app_data.h"
 #include "app/document_session.h"
 #include "app/main_window.h"
+#include "app/message_window.h"
 #include "app/qsettings_store.h"
 #include "app/text_view.h"
 #include "app/vorda_app.h"
@@ -121,6 +123,35 @@ TEST_F(DesktopUseTest, TheWindowSizeTheSplitsAndMaximisedWindowsComeBackOnTheNex
   frame = openDemo();
   ASSERT_NE(frame, nullptr);
   EXPECT_FALSE(frame->isMaximized());
+}
+
+TEST_F(DesktopUseTest, SaveMovesSaysInTheStatusLineWhatItWrote) {
+  ASSERT_NE(openDemo(), nullptr);
+  app.settings().checkBeforeSaving = false;
+  window->runCommand(kCmdSaveMoves);
+  ASSERT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("AK7T12.K3"))));
+  EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("Saved AK7T12.K3"));
+}
+
+TEST(MessageWindowTest, TheKeysScrollTheTextOnceItHasBeenClicked) {
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "A line of the move analysis\r\n";
+  MessageWindow message(text, "Move Analysis");
+  message.show();
+  auto* field = message.findChild<QPlainTextEdit*>();
+  ASSERT_NE(field, nullptr);
+  QScrollBar* bar = field->verticalScrollBar();
+  QTest::mouseClick(field->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+  QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_GE(bar->value(), bar->maximum() - 1) << "the last line is in view";
+  QTest::keyClick(field, Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(bar->value(), 0);
+  QTest::keyClick(field, Qt::Key_PageDown);
+  QTest::keyClick(field, Qt::Key_PageDown);
+  const int paged = bar->value();
+  EXPECT_GT(paged, 0);
+  QTest::keyClick(field, Qt::Key_PageUp);
+  EXPECT_LT(bar->value(), paged);
 }
 
 class ReportClickTest : public DesktopUseTest {
