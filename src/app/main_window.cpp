@@ -147,17 +147,12 @@ void CMainFrame::createToolBar() {
   action(kCmdToolbar)->setChecked(true);
 }
 
+// The lock-key panes (CAP, NUM, SCRL) are left out: Qt tells no lock state, and reading it from the X server
+// would need a library of its own, so they could only ever show dead names.
 void CMainFrame::createStatusBar() {
   QStatusBar* bar = statusBar();
   // The message pane shows the idle prompt whenever no command's prompt or other message stands over it.
   bar->addWidget(new QLabel(menuText(kIdlePrompt), bar), 1);
-  for (const char* name : {"CAP", "NUM", "SCRL"}) {
-    auto* pane = new QLabel(QString::fromLatin1(name), bar);
-    pane->setFrameShape(QFrame::Panel);
-    pane->setFrameShadow(QFrame::Sunken);
-    pane->setEnabled(false);
-    bar->addPermanentWidget(pane);
-  }
 }
 
 void CMainFrame::buildMenus() {
