@@ -221,8 +221,13 @@ void CMainFrame::buildMenus() {
 void CMainFrame::updateCommands() {
   buildMenus();
   CVordaFrame* frame = activeFrame();
-  // The title names the active document, as "Vorda - XK7T12.K3", with a "*" while its orders are not saved.
-  setWindowTitle(frame ? QStringLiteral("Vorda - ") + frame->session().title() + QStringLiteral("[*]")
+  // The title names the active document, as "Vorda - XK7T12.K3", with a "*" while its orders are not saved. A
+  // maximised window adds its own title to the main window's, so the name is not given twice.
+  for (QMdiSubWindow* window : area_->subWindowList()) {
+    if (auto* each = qobject_cast<CVordaFrame*>(window)) each->showNumber(each->session().windowCount() > 1);
+  }
+  const bool named = frame && !frame->isMaximized();
+  setWindowTitle(named ? QStringLiteral("Vorda - ") + frame->session().title() + QStringLiteral("[*]")
                        : QStringLiteral("Vorda"));
   setWindowModified(frame && frame->session().doc().modified);
   updateUndoCommands(frame ? &frame->session() : nullptr);
@@ -288,6 +293,7 @@ CVordaFrame* CMainFrame::openWindow(DocumentSession& session, FrameKind kind) {
     connect(map, &CVordaView::zoomChanged, this, [this](double zoom) { writeMapZoom(app_.store(), zoom); });
   }
   connect(frame, &CVordaFrame::documentChanged, this, [this] { updateCommands(); });
+  connect(frame, &QMdiSubWindow::windowStateChanged, this, [this] { updateCommands(); });
   updateCommands();
   return frame;
 }

@@ -29,10 +29,8 @@ constexpr int kSplitStep = 8;
 CVordaFrame::CVordaFrame(DocumentSession& session, FrameKind kind, QWidget* parent)
     : QMdiSubWindow(parent), session_(session), kind_(kind) {
   setAttribute(Qt::WA_DeleteOnClose);
-  const int number = session_.addWindow();
-  QString title = session_.title();
-  if (number > 1) title += QStringLiteral(":%1").arg(number);
-  setWindowTitle(title + QStringLiteral("[*]"));
+  number_ = session_.addWindow();
+  showNumber(number_ > 1);
   setWindowModified(session_.doc().modified);
   session_.doc().addObserver(this);
   if (kind_ == FrameKind::Standard) {
@@ -56,6 +54,12 @@ CVordaFrame::~CVordaFrame() {
   if (session_.windowCount() > 0) return;
   // The panes are destroyed after this body and still speak to the document, so it goes once they are gone.
   session_.app().closeDocumentLater(&session_);
+}
+
+void CVordaFrame::showNumber(bool shown) {
+  QString title = session_.title();
+  if (shown) title += QStringLiteral(":%1").arg(number_);
+  setWindowTitle(title + QStringLiteral("[*]"));
 }
 
 void CVordaFrame::onUpdate(int) {

@@ -33,6 +33,8 @@ class CVordaFrame : public QMdiSubWindow, public DocumentObserver {
 
   DocumentSession& session() { return session_; }
   FrameKind kind() const { return kind_; }
+  // The title names the window's number ("XK7T12.K3:2") while its document has more than one window.
+  void showNumber(bool shown);
 
   // The standard window's panes (null in a results or analysis window) and the text view of any window.
   CVordaView* mapView() const { return map_; }
@@ -75,6 +77,7 @@ class CVordaFrame : public QMdiSubWindow, public DocumentObserver {
 
   DocumentSession& session_;
   FrameKind kind_;
+  int number_ = 1;
   CVordaView* map_ = nullptr;
   CActionView* action_ = nullptr;
   CVordaTextView* report_ = nullptr;

@@ -133,6 +133,25 @@ TEST_F(DesktopUseTest, SaveMovesSaysInTheStatusLineWhatItWrote) {
   EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("Saved AK7T12.K3"));
 }
 
+TEST_F(DesktopUseTest, TitlesNumberTheWindowsOfADocumentAndAMaximisedWindowGivesItsNameOnce) {
+  CVordaFrame* first = openDemo();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->windowTitle(), QStringLiteral("XK7T12.K3[*]"));
+  window->runCommand(kCmdNewWindow);
+  CVordaFrame* second = window->activeFrame();
+  EXPECT_EQ(first->windowTitle(), QStringLiteral("XK7T12.K3:1[*]"));
+  EXPECT_EQ(second->windowTitle(), QStringLiteral("XK7T12.K3:2[*]"));
+  second->showMaximized();
+  QApplication::processEvents();
+  EXPECT_EQ(window->windowTitle().count(QStringLiteral("XK7T12.K3")), 1) << window->windowTitle().toStdString();
+  second->showNormal();
+  QApplication::processEvents();
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Vorda - XK7T12.K3[*]"));
+  second->close();
+  QApplication::processEvents();
+  EXPECT_EQ(first->windowTitle(), QStringLiteral("XK7T12.K3[*]"));
+}
+
 TEST(MessageWindowTest, TheKeysScrollTheTextOnceItHasBeenClicked) {
   std::string text;
   for (int i = 0; i < 200; ++i) text += "A line of the move analysis\r\n";
