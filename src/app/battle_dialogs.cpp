@@ -371,6 +371,8 @@ QString askBattleFile(QWidget* parent, QFileDialog::AcceptMode mode) {
   dialog.setNameFilters({QStringLiteral("Battle Simulations (*.war *.WAR)"), QStringLiteral("All Files (*)")});
   dialog.setDefaultSuffix(QStringLiteral("war"));
   if (saving) dialog.selectFile(QStringLiteral("filename.war"));
+  // Room for the name, size, type and date columns.
+  dialog.resize(dialog.sizeHint().expandedTo(QSize(760, 460)));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front();
 }

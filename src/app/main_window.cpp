@@ -310,6 +310,8 @@ QString CMainFrame::askTurnFile(const QString& title) {
   QFileDialog dialog(this, title);
   dialog.setNameFilters({QStringLiteral("AK Turns (xk*.k* XK*.K*)"), QStringLiteral("All Files (*)")});
   dialog.setFileMode(QFileDialog::ExistingFile);
+  // Room for the name, size, type and date columns.
+  dialog.resize(dialog.sizeHint().expandedTo(QSize(760, 460)));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().first();
 }

@@ -289,7 +289,10 @@ void CMainFrame::printActive(bool preview) {
     return;
   }
   QPrintDialog dialog(printer_.get(), this);
-  if (dialog.exec() == QDialog::Accepted) view->printTo(*printer_);
+  if (dialog.exec() != QDialog::Accepted) return;
+  host_->beginWaitCursor();
+  view->printTo(*printer_);
+  host_->endWaitCursor();
 }
 
 void CMainFrame::copyActive() {

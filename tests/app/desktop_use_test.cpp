@@ -10,12 +10,14 @@
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "app/app_data.h"
@@ -150,6 +152,33 @@ TEST_F(DesktopUseTest, TitlesNumberTheWindowsOfADocumentAndAMaximisedWindowGives
   second->close();
   QApplication::processEvents();
   EXPECT_EQ(first->windowTitle(), QStringLiteral("XK7T12.K3[*]"));
+}
+
+// The open dialog shows its columns, and the heraldry folder can be picked as well as typed.
+TEST_F(DesktopUseTest, TheOpenDialogHasRoomForItsColumnsAndTheHeraldryFolderHasAPicker) {
+  QSize opened;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    opened = dialog->size();
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  window->showOpenDialog();
+  EXPECT_GE(opened.width(), 760);
+  EXPECT_GE(opened.height(), 460);
+
+  ASSERT_NE(openDemo(), nullptr);
+  bool picker = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+      if (button->text() == QStringLiteral("&Browse...")) picker = true;
+    }
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  window->runCommand(kCmdHeraldryDirectory);
+  EXPECT_TRUE(picker);
 }
 
 TEST(MessageWindowTest, TheKeysScrollTheTextOnceItHasBeenClicked) {
