@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPrinter>
@@ -84,6 +85,7 @@ CMainFrame::CMainFrame(CVordaApp& app, QWidget* parent)
 CMainFrame::~CMainFrame() {
   // The work area announces its windows' closing while it is destroyed; the commands are gone by then.
   area_->disconnect(this);
+  for (QMdiSubWindow* frame : area_->subWindowList()) frame->disconnect(this);
   disconnect(qApp, nullptr, this, nullptr);
   for (const auto& session : app_.documents()) session->doc().removeObserver(this);
 }

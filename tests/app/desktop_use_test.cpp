@@ -150,6 +150,7 @@ TEST_F(DesktopUseTest, TitlesNumberTheWindowsOfADocumentAndAMaximisedWindowGives
   QApplication::processEvents();
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Vorda - XK7T12.K3[*]"));
   second->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QApplication::processEvents();
   EXPECT_EQ(first->windowTitle(), QStringLiteral("XK7T12.K3[*]"));
 }
