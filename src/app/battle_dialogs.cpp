@@ -109,7 +109,10 @@ bool runOptionsDialog(QWidget* parent, CSimOptionsDlg& model) {
   QSpinBox* frontMax = numberBox(&dialog, 1, 10, model.frontMax);
   auto* front = new QHBoxLayout;
   front->addWidget(frontMin);
-  front->addWidget(new QLabel(QStringLiteral("Ma&ximum:"), &dialog));
+  // A label shows its "&" as an access key only with a buddy to give the focus to.
+  auto* maximum = new QLabel(QStringLiteral("Ma&ximum:"), &dialog);
+  maximum->setBuddy(frontMax);
+  front->addWidget(maximum);
   front->addWidget(frontMax);
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("&Race of Leader:"), race);
@@ -121,7 +124,9 @@ bool runOptionsDialog(QWidget* parent, CSimOptionsDlg& model) {
   form->addRow(home);
   form->addRow(QStringLiteral("Chance of successful &Oratory:"), oratory);
   form->addRow(fanatical);
-  form->addRow(QStringLiteral("Width of Front:     &Minimum:"), front);
+  auto* minimum = new QLabel(QStringLiteral("Width of Front:     &Minimum:"), &dialog);
+  minimum->setBuddy(frontMin);
+  form->addRow(minimum, front);
   auto* layout = new QVBoxLayout(&dialog);
   layout->addLayout(form);
   layout->addWidget(okCancel(dialog));
@@ -366,6 +371,8 @@ QString askBattleFile(QWidget* parent, QFileDialog::AcceptMode mode) {
   dialog.setNameFilters({QStringLiteral("Battle Simulations (*.war *.WAR)"), QStringLiteral("All Files (*)")});
   dialog.setDefaultSuffix(QStringLiteral("war"));
   if (saving) dialog.selectFile(QStringLiteral("filename.war"));
+  // Room for the name, size, type and date columns.
+  dialog.resize(dialog.sizeHint().expandedTo(QSize(760, 460)));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front();
 }

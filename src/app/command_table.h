@@ -62,6 +62,9 @@ enum CommandId : int {
   kCmdCheckAndSaveMoves = 32856,
   kCmdCheckBeforeSaving = 32857,
   kCmdWhatChanged = 32858,
+  kCmdZoomIn = 32859,
+  kCmdZoomOut = 32860,
+  kCmdActualSize = 32861,
 };
 
 struct CommandInfo {

@@ -6,6 +6,7 @@
 #include "app/vorda_app.h"
 #include "core/message_paths.h"
 #include "files/aux_file_reader.h"
+#include "files/game_file_names.h"
 #include "files/save_moves.h"
 #include "qtcanvas/latin1.h"
 #include "reports/lookup_map_views.h"
@@ -56,7 +57,12 @@ bool DocumentSession::mergeAuxInfo() {
   return vorda::mergeAuxInfo(*doc_, host_);
 }
 
-bool DocumentSession::saveMoves() { return vorda::saveMoves(*doc_, host_); }
+// The status line says what was written, after the views have answered the save's update.
+bool DocumentSession::saveMoves() {
+  if (!vorda::saveMoves(*doc_, host_)) return false;
+  host_.setStatusText("Saved " + movesFileName(doc_->pathName).fileName());
+  return true;
+}
 
 bool DocumentSession::canClose() {
   if (!doc_->modified) return true;

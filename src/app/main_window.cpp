@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPrinter>
@@ -16,11 +17,13 @@
 #include <algorithm>
 
 #include "app/document_session.h"
+#include "app/map_zoom.h"
 #include "app/qt_host.h"
 #include "app/toolbar_icons.h"
 #include "app/vorda_app.h"
 #include "app/vorda_frame.h"
 #include "app/vorda_view.h"
+#include "app/window_memory.h"
 #include "core/cformat.h"
 #include "orders/new_abilities_model.h"
 
@@ -76,12 +79,13 @@ CMainFrame::CMainFrame(CVordaApp& app, QWidget* parent)
   connect(area_, &QMdiArea::subWindowActivated, this, [this] { updateCommands(); });
   connect(qApp, &QApplication::focusChanged, this, [this] { updateCommands(); });
   updateCommands();
-  resize(1180, 820);
+  restoreMainWindow(app_.store(), *this);
 }
 
 CMainFrame::~CMainFrame() {
   // The work area announces its windows' closing while it is destroyed; the commands are gone by then.
   area_->disconnect(this);
+  for (QMdiSubWindow* frame : area_->subWindowList()) frame->disconnect(this);
   disconnect(qApp, nullptr, this, nullptr);
   for (const auto& session : app_.documents()) session->doc().removeObserver(this);
 }
@@ -104,6 +108,10 @@ void CMainFrame::createActions() {
   action(kCmdRedo)->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   action(kCmdCopy)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
   action(kCmdHelpContents)->setShortcut(QKeySequence(Qt::Key_F1));
+  // Ctrl and "=" too, the key "+" shares on most keyboards.
+  action(kCmdZoomIn)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  action(kCmdZoomOut)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  action(kCmdActualSize)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
   // Shift+F1: the next click on a command tells what it does.
   auto* contextHelp = new QAction(this);
   contextHelp->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
@@ -142,17 +150,12 @@ void CMainFrame::createToolBar() {
   action(kCmdToolbar)->setChecked(true);
 }
 
+// The lock-key panes (CAP, NUM, SCRL) are left out: Qt tells no lock state, and reading it from the X server
+// would need a library of its own, so they could only ever show dead names.
 void CMainFrame::createStatusBar() {
   QStatusBar* bar = statusBar();
   // The message pane shows the idle prompt whenever no command's prompt or other message stands over it.
   bar->addWidget(new QLabel(menuText(kIdlePrompt), bar), 1);
-  for (const char* name : {"CAP", "NUM", "SCRL"}) {
-    auto* pane = new QLabel(QString::fromLatin1(name), bar);
-    pane->setFrameShape(QFrame::Panel);
-    pane->setFrameShadow(QFrame::Sunken);
-    pane->setEnabled(false);
-    bar->addPermanentWidget(pane);
-  }
 }
 
 void CMainFrame::buildMenus() {
@@ -188,7 +191,7 @@ void CMainFrame::buildMenus() {
          kCmdLocateProvince, kCmdNone, kCmdSimulateBattle, kCmdCheckActions, kCmdWhatChanged});
     add(bar->addMenu(QStringLiteral("&View")),
         {kCmdToolbar, kCmdStatusBar, kCmdNone, kCmdVerticalSplit, kCmdHorizontalSplit, kCmdSetOrigin, kCmdNone,
-         kCmdResultsWindow, kCmdAnalysisWindow});
+         kCmdZoomIn, kCmdZoomOut, kCmdActualSize, kCmdNone, kCmdResultsWindow, kCmdAnalysisWindow});
     add(bar->addMenu(QStringLiteral("&Options")),
         {kCmdPrintoutScaling, kCmdPrintInColor, kCmdPrintArea, kCmdNone, kCmdEmptyHexes, kCmdShowDiscoveries,
          kCmdShowTreasures, kCmdShowHeroes, kCmdNone, kCmdBorders, kCmdTags, kCmdNone, kCmdHeraldryDirectory, kCmdNone,
@@ -221,8 +224,13 @@ void CMainFrame::buildMenus() {
 void CMainFrame::updateCommands() {
   buildMenus();
   CVordaFrame* frame = activeFrame();
-  // The title names the active document, as "Vorda - XK7T12.K3", with a "*" while its orders are not saved.
-  setWindowTitle(frame ? QStringLiteral("Vorda - ") + frame->session().title() + QStringLiteral("[*]")
+  // The title names the active document, as "Vorda - XK7T12.K3", with a "*" while its orders are not saved. A
+  // maximised window adds its own title to the main window's, so the name is not given twice.
+  for (QMdiSubWindow* window : area_->subWindowList()) {
+    if (auto* each = qobject_cast<CVordaFrame*>(window)) each->showNumber(each->session().windowCount() > 1);
+  }
+  const bool named = frame && !frame->isMaximized();
+  setWindowTitle(named ? QStringLiteral("Vorda - ") + frame->session().title() + QStringLiteral("[*]")
                        : QStringLiteral("Vorda"));
   setWindowModified(frame && frame->session().doc().modified);
   updateUndoCommands(frame ? &frame->session() : nullptr);
@@ -233,6 +241,7 @@ void CMainFrame::updateCommands() {
   action(kCmdVerticalSplit)->setEnabled(standard);
   action(kCmdHorizontalSplit)->setEnabled(standard);
   action(kCmdSetOrigin)->setEnabled(standard && frame->mapView()->canSetOrigin());
+  for (CommandId id : {kCmdZoomIn, kCmdZoomOut, kCmdActualSize}) action(id)->setEnabled(standard);
   action(kCmdPrintArea)->setEnabled(standard);
   action(kCmdRepeatAction)->setEnabled(canRepeatActingOrder());
   const Settings& s = app_.settings();
@@ -276,11 +285,18 @@ CVordaFrame* CMainFrame::openWindow(DocumentSession& session, FrameKind kind) {
   QPoint at(step, step);
   if (at.x() + size.width() > room.width() || at.y() + size.height() > room.height()) at = QPoint(0, 0);
   frame->setGeometry(QRect(at, size));
-  frame->show();
+  if (readWindowFlag(app_.store(), kMaximizedKey))
+    frame->showMaximized();
+  else
+    frame->show();
   connect(
       frame, &QObject::destroyed, this, [this] { updateCommands(); }, Qt::QueuedConnection);
-  if (CVordaView* map = frame->mapView()) connect(map, &CVordaView::actingChanged, this, [this] { updateCommands(); });
+  if (CVordaView* map = frame->mapView()) {
+    connect(map, &CVordaView::actingChanged, this, [this] { updateCommands(); });
+    connect(map, &CVordaView::zoomChanged, this, [this](double zoom) { writeMapZoom(app_.store(), zoom); });
+  }
   connect(frame, &CVordaFrame::documentChanged, this, [this] { updateCommands(); });
+  connect(frame, &QMdiSubWindow::windowStateChanged, this, [this] { updateCommands(); });
   updateCommands();
   return frame;
 }
@@ -297,6 +313,8 @@ QString CMainFrame::askTurnFile(const QString& title) {
   QFileDialog dialog(this, title);
   dialog.setNameFilters({QStringLiteral("AK Turns (xk*.k* XK*.K*)"), QStringLiteral("All Files (*)")});
   dialog.setFileMode(QFileDialog::ExistingFile);
+  // Room for the name, size, type and date columns.
+  dialog.resize(dialog.sizeHint().expandedTo(QSize(760, 460)));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().first();
 }
@@ -343,6 +361,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  saveMainWindow(app_.store(), *this);
   event->accept();
 }
 

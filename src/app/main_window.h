@@ -86,6 +86,7 @@ class CMainFrame : public QMainWindow, private DocumentObserver {
   void setOrigin();
   void setPrintArea();
   void arrangeIcons();
+  void zoomMap(int steps);
 
   CVordaApp& app_;
   std::unique_ptr<QtHost> host_;

@@ -19,6 +19,7 @@
 #include "app/lookup_dialogs.h"
 #include "app/main_window.h"
 #include "app/map_dialogs.h"
+#include "app/map_zoom.h"
 #include "app/qt_host.h"
 #include "app/send_check_window.h"
 #include "app/settings_dialogs.h"
@@ -49,6 +50,15 @@ void CMainFrame::mergeFile() {
   if (!frame) return;
   const QString path = askTurnFile(QStringLiteral("Merge File"));
   if (!path.isEmpty()) mergeTurnFile(frame->session().doc(), toFileSystem(path), *host_);
+}
+
+// Zoom In and Out step the active map's zoom; 0 steps is Actual Size. The choice is kept for the next map.
+void CMainFrame::zoomMap(int steps) {
+  CVordaFrame* frame = activeFrame();
+  CVordaView* map = frame ? frame->mapView() : nullptr;
+  if (!map) return;
+  map->setZoom(steps == 0 ? kActualSize : steppedZoom(map->zoom(), steps));
+  writeMapZoom(app_.store(), map->zoom());
 }
 
 void CMainFrame::runCommand(CommandId id) {
@@ -152,6 +162,15 @@ void CMainFrame::runCommand(CommandId id) {
       break;
     case kCmdPrintArea:
       setPrintArea();
+      break;
+    case kCmdZoomIn:
+      zoomMap(1);
+      break;
+    case kCmdZoomOut:
+      zoomMap(-1);
+      break;
+    case kCmdActualSize:
+      zoomMap(0);
       break;
     case kCmdResultsWindow:
       if (session) openWindow(*session, FrameKind::Results);
@@ -270,7 +289,10 @@ void CMainFrame::printActive(bool preview) {
     return;
   }
   QPrintDialog dialog(printer_.get(), this);
-  if (dialog.exec() == QDialog::Accepted) view->printTo(*printer_);
+  if (dialog.exec() != QDialog::Accepted) return;
+  host_->beginWaitCursor();
+  view->printTo(*printer_);
+  host_->endWaitCursor();
 }
 
 void CMainFrame::copyActive() {

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "qtcanvas/latin1.h"
+#include "qtcanvas/qpainter_canvas.h"
 
 namespace vorda::app {
 
@@ -14,10 +15,12 @@ MessageWindow::MessageWindow(std::string_view text, std::string_view caption, QW
   setWindowTitle(fromLatin1(caption));
   field_->setReadOnly(true);
   field_->setAccessibleName(fromLatin1(caption));
+  // A cursor the keys move, so that Ctrl+Home, Ctrl+End and the page keys scroll once the text has been clicked.
+  field_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   field_->setLineWrapMode(QPlainTextEdit::NoWrap);
   field_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // The texts shown here are laid out in columns, so they need the fixed-pitch face of the text views.
-  QFont font(QStringLiteral("Courier New"));
+  QFont font(installedFace("Courier New"));
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
   field_->setFont(font);
@@ -27,6 +30,7 @@ MessageWindow::MessageWindow(std::string_view text, std::string_view caption, QW
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(field_);
   layout->addWidget(buttons);
+  field_->setFocus();
   // 333 by 186 dialog units: about 500 by 300 pixels with the usual dialog font.
   resize(560, 320);
 }

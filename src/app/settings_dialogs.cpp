@@ -4,11 +4,14 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -130,10 +133,19 @@ bool runHeraldryDirectoryDialog(QWidget* parent, Settings& settings, SettingsSto
   auto* field = new QLineEdit(QString::fromStdString(model.directory), &dialog);
   field->setMaxLength(static_cast<int>(HeraldryDirectoryModel::kMaxLength));
   field->setMinimumWidth(320);
+  auto* browse = new QPushButton(QStringLiteral("&Browse..."), &dialog);
+  QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, field] {
+    const QString chosen =
+        QFileDialog::getExistingDirectory(&dialog, QStringLiteral("Heraldry Directory"), field->text());
+    if (!chosen.isEmpty()) field->setText(chosen + QLatin1Char('/'));
+  });
+  auto* row = new QHBoxLayout;
+  row->addWidget(field, 1);
+  row->addWidget(browse);
   auto* buttons = okCancel(dialog);
   acceptOnOk(dialog, buttons);
   auto* layout = new QVBoxLayout(&dialog);
-  layout->addWidget(field);
+  layout->addLayout(row);
   layout->addWidget(buttons);
   if (dialog.exec() != QDialog::Accepted) return false;
   model.directory = field->text().toStdString();  // a folder name in the file system's encoding

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 #include "app/banner_image.h"
 #include "app/document_session.h"
@@ -16,6 +17,7 @@
 #include "app/view_accessibility.h"
 #include "app/vorda_app.h"
 #include "qtcanvas/latin1.h"
+#include "qtcanvas/qpainter_canvas.h"
 #include "reports/banner_placement.h"
 
 namespace vorda::app {
@@ -29,7 +31,7 @@ constexpr int kLineBannerSize = 16;
 }  // namespace
 
 QFont textViewFont(int height) {
-  QFont font(QStringLiteral("Courier New"));
+  QFont font(installedFace("Courier New"));
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
   // The height asked for is the whole line, as the fonts of the game's first platform were measured.
@@ -309,8 +311,9 @@ void CVordaTextView::leftClick(QPoint pos, Qt::KeyboardModifiers) {
   const int s = screenFontHeight_;
   const int line = (pos.y() + s * topLine_) / s - 1;
   if (line < 0 || line >= static_cast<int>(lines_->size())) return;
-  const int w = QFontMetrics(font_).horizontalAdvance(QLatin1Char('X'));
-  const int column = (pos.x() + scrollX_ - s / 2) / w;
+  // The text is drawn at the font's true advance, which is seldom a whole number of pixels.
+  const qreal w = QFontMetricsF(font_).horizontalAdvance(QLatin1Char('X'));
+  const int column = static_cast<int>(std::floor((pos.x() + scrollX_ - s / 2) / w));
   if (const auto found = referenceAt(doc(), (*lines_)[static_cast<size_t>(line)], column)) {
     session_.showOnMap(found->col, found->row, found->character, nullptr);
   }

@@ -13,13 +13,15 @@
 #include "app/turn_view.h"
 #include "app/vorda_app.h"
 #include "app/vorda_view.h"
+#include "app/window_memory.h"
 
 namespace vorda::app {
 
 namespace {
 
-constexpr int kFirstPaneWidth = 150;
-constexpr int kFirstPaneHeight = 100;
+// A window opens with the map taking three fifths of its width and the summary a small band above the report.
+constexpr int kFirstMapShare = 60;
+constexpr int kFirstSummaryShare = 15;
 constexpr int kSplitStep = 8;
 
 }  // namespace
@@ -27,10 +29,8 @@ constexpr int kSplitStep = 8;
 CVordaFrame::CVordaFrame(DocumentSession& session, FrameKind kind, QWidget* parent)
     : QMdiSubWindow(parent), session_(session), kind_(kind) {
   setAttribute(Qt::WA_DeleteOnClose);
-  const int number = session_.addWindow();
-  QString title = session_.title();
-  if (number > 1) title += QStringLiteral(":%1").arg(number);
-  setWindowTitle(title + QStringLiteral("[*]"));
+  number_ = session_.addWindow();
+  showNumber(number_ > 1);
   setWindowModified(session_.doc().modified);
   session_.doc().addObserver(this);
   if (kind_ == FrameKind::Standard) {
@@ -56,6 +56,12 @@ CVordaFrame::~CVordaFrame() {
   session_.app().closeDocumentLater(&session_);
 }
 
+void CVordaFrame::showNumber(bool shown) {
+  QString title = session_.title();
+  if (shown) title += QStringLiteral(":%1").arg(number_);
+  setWindowTitle(title + QStringLiteral("[*]"));
+}
+
 void CVordaFrame::onUpdate(int) {
   setWindowModified(session_.doc().modified);
   emit documentChanged();
@@ -74,8 +80,16 @@ void CVordaFrame::buildStandardPanes() {
   inner_->setFrameShape(QFrame::StyledPanel);
   outer_->setStretchFactor(1, 1);
   inner_->setStretchFactor(1, 1);
-  outer_->setSizes({kFirstPaneWidth, 1000});
-  inner_->setSizes({kFirstPaneHeight, 1000});
+  // The shares are given out once each splitter has its first size; sizes given before would count as pixels.
+  SettingsStore& store = session_.app().store();
+  outerShares_ = readSplit(store, kMapSplitKey);
+  if (outerShares_.isEmpty()) outerShares_ = {kFirstMapShare, 100 - kFirstMapShare};
+  innerShares_ = readSplit(store, kTextSplitKey);
+  if (innerShares_.isEmpty()) innerShares_ = {kFirstSummaryShare, 100 - kFirstSummaryShare};
+  outer_->installEventFilter(this);
+  inner_->installEventFilter(this);
+  connect(outer_, &QSplitter::splitterMoved, this, [this] { outerShares_.clear(); });
+  connect(inner_, &QSplitter::splitterMoved, this, [this] { innerShares_.clear(); });
   setWidget(outer_);
   addPane(map_);
   addPane(action_);
@@ -83,6 +97,22 @@ void CVordaFrame::buildStandardPanes() {
   map_->initialUpdate();
   action_->initialUpdate();
   report_->initialUpdate();
+}
+
+void CVordaFrame::giveOutShares(QSplitter* splitter, const QList<int>& shares) {
+  if (!splitter || shares.size() != 2) return;
+  const QSize size = splitter->size();
+  // The splitter gives space left over by the stretch factors, not by share, so the shares become pixels here.
+  const int room = (splitter->orientation() == Qt::Horizontal ? size.width() : size.height()) - splitter->handleWidth();
+  if (room <= 0) return;
+  const int first = static_cast<int>(static_cast<qint64>(room) * shares[0] / (shares[0] + shares[1]));
+  splitter->setSizes({first, room - first});
+}
+
+void CVordaFrame::showEvent(QShowEvent* event) {
+  QMdiSubWindow::showEvent(event);
+  giveOutShares(outer_, outerShares_);
+  giveOutShares(inner_, innerShares_);
 }
 
 void CVordaFrame::addPane(QWidget* pane) {
@@ -126,6 +156,7 @@ void CVordaFrame::trackSplit(bool vertical) {
   QSplitter* splitter = vertical ? outer_ : inner_;
   if (!splitter) return;
   tracking_ = splitter;
+  (splitter == outer_ ? outerShares_ : innerShares_).clear();
   trackedSizes_ = splitter->sizes();
   grabKeyboard();
 }
@@ -168,6 +199,9 @@ bool CVordaFrame::trackKey(int key) {
 }
 
 bool CVordaFrame::eventFilter(QObject* watched, QEvent* event) {
+  // Only the splitter that changed size: the inner one also changes while the outer bar is dragged.
+  if (event->type() == QEvent::Resize && watched == outer_) giveOutShares(outer_, outerShares_);
+  if (event->type() == QEvent::Resize && watched == inner_) giveOutShares(inner_, innerShares_);
   auto* pane = qobject_cast<QWidget*>(watched);
   if (event->type() == QEvent::FocusIn && panes_.contains(pane)) lastPane_ = pane;
   if (event->type() == QEvent::KeyPress) {
@@ -191,7 +225,16 @@ void CVordaFrame::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  rememberLayout();
   QMdiSubWindow::closeEvent(event);
+}
+
+void CVordaFrame::rememberLayout() {
+  SettingsStore& store = session_.app().store();
+  writeWindowFlag(store, kMaximizedKey, isMaximized());
+  if (!outer_ || !isVisible()) return;
+  saveSplit(store, kMapSplitKey, *outer_);
+  saveSplit(store, kTextSplitKey, *inner_);
 }
 
 }  // namespace vorda::app

@@ -33,6 +33,8 @@ class CVordaFrame : public QMdiSubWindow, public DocumentObserver {
 
   DocumentSession& session() { return session_; }
   FrameKind kind() const { return kind_; }
+  // The title names the window's number ("XK7T12.K3:2") while its document has more than one window.
+  void showNumber(bool shown);
 
   // The standard window's panes (null in a results or analysis window) and the text view of any window.
   CVordaView* mapView() const { return map_; }
@@ -61,15 +63,21 @@ class CVordaFrame : public QMdiSubWindow, public DocumentObserver {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildStandardPanes();
   void addPane(QWidget* pane);
   bool trackKey(int key);
+  // The splits and the maximised state, for the next window that opens.
+  void rememberLayout();
+  // Sets each splitter to its shares whenever it changes size, until the player moves its bar.
+  void giveOutShares(QSplitter* splitter, const QList<int>& shares);
 
   DocumentSession& session_;
   FrameKind kind_;
+  int number_ = 1;
   CVordaView* map_ = nullptr;
   CActionView* action_ = nullptr;
   CVordaTextView* report_ = nullptr;
@@ -79,6 +87,9 @@ class CVordaFrame : public QMdiSubWindow, public DocumentObserver {
   QPointer<QWidget> lastPane_;
   QSplitter* tracking_ = nullptr;
   QList<int> trackedSizes_;
+  // The split each splitter keeps as the window opens and grows: remembered, or the first-run shares.
+  QList<int> outerShares_;
+  QList<int> innerShares_;
 };
 
 }  // namespace vorda::app

@@ -8,11 +8,14 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "app/map_accessible.h"
 #include "app/map_cursors.h"
 #include "app/map_popup_menus.h"
+#include "app/map_zoom.h"
 #include "app/order_entry_dialog.h"
 #include "app/view_accessibility.h"
 #include "app/vorda_app.h"
@@ -31,6 +34,7 @@
 #include "qtcanvas/latin1.h"
 #include "qtcanvas/qpainter_canvas.h"
 #include "reports/province_description.h"
+#include "reports/send_check.h"
 
 namespace vorda::app {
 
@@ -125,7 +129,8 @@ CVordaView::CVordaView(DocumentSession& session, QWidget* parent)
       measure_(std::make_unique<QPainterCanvas>(*measurePainter_, false, QRegion())),
       window_(std::make_unique<Window>(*this)),
       dialogs_(std::make_unique<Dialogs>(*this)),
-      interaction_(std::make_unique<MapInteraction>(session.doc(), *view_, *measure_, *window_)) {
+      interaction_(std::make_unique<MapInteraction>(session.doc(), *view_, *measure_, *window_)),
+      zoom_(readMapZoom(session.app().store())) {
   // Before anything that may ask for the view's accessible interface (naming it does): the first one asked for
   // is kept for the view's life.
   installViewAccessibility();
@@ -146,6 +151,7 @@ CVordaView::~CVordaView() {
 void CVordaView::initialUpdate() { onUpdate(kHintAll); }
 
 void CVordaView::onUpdate(int hint) {
+  forgetVanishedRecord();
   const MapUpdateWork work = mapUpdateWork(hint);
   if (work.extent) updateExtent();
   if (work.route) {
@@ -165,12 +171,12 @@ void CVordaView::updateScrollRanges() {
   const ScrollSizes sizes = mapScrollSizes(*view_);
   QScrollBar* horizontal = horizontalScrollBar();
   QScrollBar* vertical = verticalScrollBar();
-  horizontal->setRange(0, std::max(0, view_->totalWidth - viewport()->width()));
-  vertical->setRange(0, std::max(0, view_->totalHeight - viewport()->height()));
-  horizontal->setPageStep(sizes.pageX);
-  horizontal->setSingleStep(sizes.lineX);
-  vertical->setPageStep(sizes.pageY);
-  vertical->setSingleStep(sizes.lineY);
+  horizontal->setRange(0, std::max(0, zoomed(view_->totalWidth) - viewport()->width()));
+  vertical->setRange(0, std::max(0, zoomed(view_->totalHeight) - viewport()->height()));
+  horizontal->setPageStep(zoomed(sizes.pageX));
+  horizontal->setSingleStep(zoomed(sizes.lineX));
+  vertical->setPageStep(zoomed(sizes.pageY));
+  vertical->setSingleStep(zoomed(sizes.lineY));
 }
 
 void CVordaView::resizeEvent(QResizeEvent* event) {
@@ -184,26 +190,70 @@ QPoint CVordaView::scrollPosition() const {
   return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
 }
 
+// The map is drawn in its own units and scaled by the zoom, so that what is drawn and what the hit test finds
+// stay the same at every zoom.
 void CVordaView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   const QPoint scroll = scrollPosition();
   painter.translate(-scroll);
-  QPainterCanvas canvas(painter, false, event->region().translated(scroll));
-  drawMap(canvas, session_.doc(), *view_, session_.app().settings().map, Point{scroll.x(), scroll.y()});
+  painter.scale(zoom_, zoom_);
+  const QRectF dirty = QRectF(event->rect().translated(scroll));
+  const QRect area = QRectF(dirty.topLeft() / zoom_, dirty.size() / zoom_).toAlignedRect().adjusted(-1, -1, 1, 1);
+  QPainterCanvas canvas(painter, false, QRegion(area));
+  const QPoint origin = toMap(QPoint(0, 0));
+  drawMap(canvas, session_.doc(), *view_, session_.app().settings().map, Point{origin.x(), origin.y()});
+  drawSelectionOutline(painter);
+}
+
+// While the map has the focus, the province the keys select is framed.
+void CVordaView::drawSelectionOutline(QPainter& painter) const {
   const auto selected = selectedProvince();
   if (!selected || !hasFocus()) return;
   const HexLayout layout(*view_, session_.doc(), screenHexSize(*view_), false);
   const HexCorners p = layout.corners(selected->first, selected->second);
   QPolygon outline;
   for (const Point& corner : p) outline << QPoint(corner.x, corner.y);
-  painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
+  painter.setPen(QPen(palette().color(QPalette::Highlight), 3 / zoom_));
   painter.setBrush(Qt::NoBrush);
   painter.drawPolygon(outline);
 }
 
+int CVordaView::zoomed(int length) const { return static_cast<int>(std::lround(length * zoom_)); }
+
+QPoint CVordaView::toMap(QPoint at) const {
+  const QPointF map = QPointF(at + scrollPosition()) / zoom_;
+  return QPoint(static_cast<int>(std::floor(map.x())), static_cast<int>(std::floor(map.y())));
+}
+
+void CVordaView::setZoom(double zoom, std::optional<QPoint> anchor) {
+  if (zoom <= 0 || zoom == zoom_) return;
+  const QPoint at = anchor.value_or(viewport()->rect().center());
+  const QPointF scroll = scrollKeepingAnchor(QPointF(scrollPosition()), QPointF(at), zoom_, zoom);
+  zoom_ = zoom;
+  updateScrollRanges();
+  horizontalScrollBar()->setValue(static_cast<int>(std::lround(scroll.x())));
+  verticalScrollBar()->setValue(static_cast<int>(std::lround(scroll.y())));
+  viewport()->update();
+}
+
+void CVordaView::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier)) {
+    QAbstractScrollArea::wheelEvent(event);
+    return;
+  }
+  wheelAngle_ += event->angleDelta().y();
+  const int steps = wheelAngle_ / QWheelEvent::DefaultDeltasPerStep;
+  wheelAngle_ -= steps * QWheelEvent::DefaultDeltasPerStep;
+  if (steps != 0) {
+    setZoom(steppedZoom(zoom_, steps), event->position().toPoint());
+    emit zoomChanged(zoom_);
+  }
+  event->accept();
+}
+
 MapMouse CVordaView::mapMouse(const QMouseEvent* event) const {
   const QPoint at = event->position().toPoint();
-  const QPoint map = at + scrollPosition();
+  const QPoint map = toMap(at);
   const QPoint screen = viewport()->mapToGlobal(at);
   return MapMouse{Point{map.x(), map.y()}, Point{screen.x(), screen.y()},
                   (event->modifiers() & Qt::ShiftModifier) != 0};
@@ -300,7 +350,8 @@ std::optional<std::pair<int, int>> CVordaView::selectedProvince() const {
 QRect CVordaView::provinceRect(int col, int row) const {
   const HexLayout layout(*view_, session_.doc(), screenHexSize(*view_), false);
   const Rect box = layout.bounds(layout.corners(col, row));
-  return QRect(QPoint(box.left, box.top), QPoint(box.right, box.bottom)).translated(-scrollPosition());
+  return QRect(QPoint(zoomed(box.left), zoomed(box.top)), QPoint(zoomed(box.right), zoomed(box.bottom)))
+      .translated(-scrollPosition());
 }
 
 std::optional<std::pair<int, int>> CVordaView::startingProvince() const {
@@ -404,14 +455,26 @@ void CVordaView::scrollMap(MapScroll how) {
   }
 }
 
+// A change, or its undoing, may drop the nested record of a hero the view was showing; the view then goes on with
+// the character's own record.
+void CVordaView::forgetVanishedRecord() {
+  MapInteractionState& state = interaction_->state();
+  CVordaDoc& doc = session_.doc();
+  if (!state.actingOrders || findOrders(doc, state.actingOrders)) return;
+  const int character = state.actingCharacter;
+  state.actingOrders =
+      character >= 0 && character < kCharacterSlots ? &doc.charOrders[static_cast<size_t>(character)] : nullptr;
+}
+
 void CVordaView::highlightActingCharacter() {
+  forgetVanishedRecord();
   const MapInteractionState& state = interaction_->state();
   CVordaDoc& doc = session_.doc();
   computeRoute(doc, *view_, state.actingCharacter, state.actingOrders);
-  if (state.actingOrders) {
-    const std::string text = characterStatusText(doc, state.actingCharacter, *state.actingOrders);
-    if (!text.empty()) session_.host().setStatusText(text);
-  }
+  // Every route computation rewrites the status line, so that it never shows the route of someone no longer
+  // selected; no one selected (or someone above 253) clears it.
+  session_.host().setStatusText(
+      state.actingOrders ? characterStatusText(doc, state.actingCharacter, *state.actingOrders) : std::string());
   viewport()->update();
   emit actingChanged();
 }
@@ -444,8 +507,8 @@ void CVordaView::showProvince(int col, int row, int character, CharacterOrders* 
   view_->selectedRow = static_cast<int16_t>(row);
   const HexLayout layout(*view_, doc, screenHexSize(*view_), false);
   const Rect box = layout.bounds(layout.corners(col, row));
-  horizontalScrollBar()->setValue((box.left + box.right) / 2 - viewport()->width() / 2);
-  verticalScrollBar()->setValue((box.top + box.bottom) / 2 - viewport()->height() / 2);
+  horizontalScrollBar()->setValue(zoomed((box.left + box.right) / 2) - viewport()->width() / 2);
+  verticalScrollBar()->setValue(zoomed((box.top + box.bottom) / 2) - viewport()->height() / 2);
   highlightActingCharacter();
 }
 
@@ -462,7 +525,7 @@ bool CVordaView::setOriginColumn(int column) {
 int CVordaView::lastColumn() const { return mapColumns(session_.doc()); }
 
 std::optional<MapHit> CVordaView::hitAt(QPoint at) const {
-  const QPoint map = at + scrollPosition();
+  const QPoint map = toMap(at);
   return hitTest(*measure_, session_.doc(), *view_, Point{map.x(), map.y()});
 }
 

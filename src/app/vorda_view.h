@@ -80,11 +80,17 @@ class CVordaView : public QAbstractScrollArea, public DocumentObserver, public P
   // part of the map and scrolls it into view; without a selection the province at the window's centre is taken.
   // Beeps and returns false at the edge.
   bool moveSelection(int columns, int rows);
+  // The zoom of the drawing (1 is the map's own size). A new zoom keeps the map point under `anchor` (a viewport
+  // point; the viewport's centre by default) in place. Ctrl and the wheel step the zoom around the pointer.
+  double zoom() const { return zoom_; }
+  void setZoom(double zoom, std::optional<QPoint> anchor = std::nullopt);
 
  signals:
   // The acting character, his record or the document's orders changed: commands that act on him may change their
   // enabling.
   void actingChanged();
+  // Ctrl and the wheel chose another zoom.
+  void zoomChanged(double zoom);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -97,18 +103,24 @@ class CVordaView : public QAbstractScrollArea, public DocumentObserver, public P
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   class Window;
   class Dialogs;
 
   void updateExtent();
+  int zoomed(int length) const;
+  // The map point (in the map's own units) under a viewport point.
+  QPoint toMap(QPoint at) const;
   void updateScrollRanges();
   void highlightActingCharacter();
   void selectProvince(int col, int row);
   void revealProvince(int col, int row);
   // The province a first arrow key selects: the one at the window's centre, else the first one drawn.
   std::optional<std::pair<int, int>> startingProvince() const;
+  void forgetVanishedRecord();
+  void drawSelectionOutline(QPainter& painter) const;
   void scrollMap(MapScroll how);
   MapMouse mapMouse(const QMouseEvent* event) const;
   // What the last drop chose, for the pop-up commands and the orders given at once.
@@ -127,6 +139,8 @@ class CVordaView : public QAbstractScrollArea, public DocumentObserver, public P
   std::unique_ptr<Dialogs> dialogs_;
   std::unique_ptr<MapInteraction> interaction_;
   Qt::MouseButton dragButton_ = Qt::NoButton;
+  double zoom_ = 1.0;
+  int wheelAngle_ = 0;
 };
 
 }  // namespace vorda::app

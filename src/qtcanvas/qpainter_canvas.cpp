@@ -38,9 +38,16 @@ QRect qtRect(const Rect& r) { return QRect(r.left, r.top, r.right - r.left, r.bo
 
 }  // namespace
 
+QString installedFace(std::string_view face) {
+  // Metric-compatible faces keep the widths the map's layout was made for; Small Fonts was a narrow face.
+  if (face == "Arial") return QStringLiteral("Liberation Sans");
+  if (face == "Courier New") return QStringLiteral("Liberation Mono");
+  if (face == "Small Fonts") return QStringLiteral("Liberation Sans Narrow");
+  return fromLatin1(face);
+}
+
 QFont canvasFont(const Font& font) {
-  const bool small = font.face == "Small Fonts";
-  QFont qfont(small ? QStringLiteral("DejaVu Sans") : fromLatin1(font.face));
+  QFont qfont(installedFace(font.face));
   qfont.setStyleHint(QFont::SansSerif);
   // The height asked for is the whole line; the face is made as large as fits in it.
   int pixels = std::max(1, font.height);

@@ -50,7 +50,11 @@ class QPainterCanvas : public Canvas {
   QPoint position_;
 };
 
-// The Qt font for a face and line height of the map drawing; "Small Fonts" becomes a small sans-serif face.
+// The installed face that stands for a face of the game's first platform: Arial, Courier New and Small Fonts
+// become Liberation Sans, Liberation Mono and Liberation Sans Narrow; another name is kept.
+QString installedFace(std::string_view face);
+
+// The Qt font for a face and line height of the map drawing.
 QFont canvasFont(const Font& font);
 
 }  // namespace vorda::app

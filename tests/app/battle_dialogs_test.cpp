@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <fstream>
 
@@ -44,6 +45,44 @@ class AttackSimulatorTest : public ::testing::Test {
   CVordaDoc doc;
   test::RecordingHost host;
 };
+
+// Every "&" of a label marks its access key: the label has a field to give the focus to, and shows no "&".
+void expectAccessKeysOnLabels(QWidget& dialog) {
+  for (QLabel* label : dialog.findChildren<QLabel*>()) {
+    const QString text = label->text();
+    if (!text.contains(QLatin1Char('&')) || label->textFormat() == Qt::RichText) continue;
+    EXPECT_NE(label->buddy(), nullptr) << text.toStdString() << " shows its & as text";
+  }
+}
+
+TEST(SimulationOptionsDialogTest, TheFrontWidthLabelsAreAccessKeysOfTheirFields) {
+  CBattleSetup setup;
+  CSimOptionsDlg model(setup, Side::Attacker);
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    seen = true;
+    expectAccessKeysOnLabels(*dialog);
+    QStringList shown;
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+      if (label->buddy()) shown << label->text();
+    }
+    EXPECT_TRUE(shown.contains(QStringLiteral("Width of Front:     &Minimum:"))) << shown.join(',').toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Ma&ximum:")));
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(runOptionsDialog(nullptr, model));
+  EXPECT_TRUE(seen);
+}
+
+TEST_F(AttackSimulatorTest, TheButtonsCarryTheirAccessKeys) {
+  AttackSimulatorDialog dialog(doc, host);
+  for (const char* text : {"&Load...", "S&ave...", "Exchange!", "Log &Inputs!", "&Simulate!", "&Done"}) {
+    EXPECT_NE(button(dialog, QString::fromLatin1(text)), nullptr) << text;
+  }
+  expectAccessKeysOnLabels(dialog);
+}
 
 TEST_F(AttackSimulatorTest, TypingAProvinceAndACommanderFillsTheirDefaults) {
   AttackSimulatorDialog dialog(doc, host);

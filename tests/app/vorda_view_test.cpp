@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <functional>
 
 #include "app/app_data.h"
@@ -24,7 +25,9 @@
 #include "app/vorda_app.h"
 #include "app/vorda_frame.h"
 #include "core/cformat.h"
+#include "core/order_codes.h"
 #include "map/map_interaction.h"
+#include "orders/order_operations.h"
 
 namespace vorda::app {
 namespace {
@@ -163,6 +166,68 @@ TEST_F(MapOrdersTest, DraggingTheKingToANeighbourMovesHimAndTheSavedMovesHoldIt)
   const size_t at = text.find(block);
   ASSERT_NE(at, std::string::npos);
   EXPECT_NE(text.find(cformat("P0 : 0 %d 0 ", province), at), std::string::npos);
+}
+
+// Zoomed by the keys, the king is still found under the pointer, a drag still gives the exact province, and the
+// zoom is kept for the next map. Ctrl and the wheel zoom around the pointer.
+TEST_F(MapOrdersTest, AtEveryZoomTheDragGivesTheExactProvinceAndTheZoomIsKept) {
+  struct Case {
+    Qt::Key key;
+    int presses;
+    double zoom;
+  };
+  window.activateWindow();
+  QApplication::setActiveWindow(&window);
+  const int east = (kingCol + 1) % 30;
+  for (const Case& c : {Case{Qt::Key_Plus, 3, 2.0}, Case{Qt::Key_Minus, 3, 0.5}, Case{Qt::Key_Plus, 1, 1.25}}) {
+    SCOPED_TRACE(c.zoom);
+    QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(map().zoom(), 1.0);
+    for (int i = 0; i < c.presses; ++i) QTest::keyClick(&window, c.key, Qt::ControlModifier);
+    EXPECT_EQ(map().zoom(), c.zoom);
+    EXPECT_EQ(QSettingsStore(store.path()).readText("Window", "MapZoom"), cformat("%g", c.zoom));
+    clearOrders(king);
+    frame->session().showOnMap(kingCol, kingRow, kNoCharacter, nullptr);
+    const auto to = find(
+        [&](const auto& hit) { return hit && hit->code == kHitProvince && hit->col == east && hit->row == kingRow; });
+    ASSERT_TRUE(to);
+    drag(kingPiece(), *to);
+    EXPECT_EQ(doc().charOrders[static_cast<size_t>(king)].action[0], kMove);
+    EXPECT_EQ(doc().charOrders[static_cast<size_t>(king)].target[0], east * doc().provinceCodeBase + kingRow);
+    EXPECT_EQ(map().mapView().routeLength, 2);
+  }
+
+  const QPoint pointer = kingPiece();
+  const auto before = map().hitAt(pointer);
+  QWheelEvent wheel(pointer, map().viewport()->mapToGlobal(pointer), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::ControlModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(map().viewport(), &wheel);
+  EXPECT_EQ(map().zoom(), 1.5);
+  const auto after = map().hitAt(pointer);
+  ASSERT_TRUE(before && after);
+  EXPECT_EQ(after->code, before->code);
+  EXPECT_EQ(after->token, before->token) << "the king stays under the pointer";
+  EXPECT_EQ(QSettingsStore(store.path()).readText("Window", "MapZoom"), "1.5");
+  window.runCommand(kCmdNewWindow);
+  EXPECT_EQ(window.activeFrame()->mapView()->zoom(), 1.5) << "a new map opens at the zoom last chosen";
+}
+
+// A hero shown through the nested record of the king's Hire: when the change that dropped the record reaches the
+// view, the view goes on with the hero's own record instead of the freed one.
+TEST_F(MapOrdersTest, WhenTheShownNestedRecordIsDroppedTheViewTakesTheCharactersOwnRecord) {
+  const int hero = 31;
+  CharacterOrders& kings = doc().charOrders[static_cast<size_t>(king)];
+  kings.action[0] = order_code::kHire;
+  kings.attachment[0].nested = std::make_unique<CharacterOrders>();
+  markOrdersChanged(doc(), 3);
+  frame->session().showOnMap(kingCol, kingRow, hero, kings.attachment[0].nested.get());
+  ASSERT_EQ(map().actingOrders(), kings.attachment[0].nested.get());
+  kings.attachment[0].nested.reset();
+  kings.action[0] = kNoOrder;
+  markOrdersChanged(doc(), 3);
+  EXPECT_EQ(map().actingCharacter(), hero);
+  EXPECT_EQ(map().actingOrders(), &doc().charOrders[hero]);
+  EXPECT_TRUE(window.statusBar()->currentMessage().startsWith(QStringLiteral("Wulfgar(31): ")));
 }
 
 // The end of the route stands for the next phase: dragging it on gives that phase's move from where he will be.
