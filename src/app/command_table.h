@@ -62,6 +62,13 @@ enum CommandId : int {
   kCmdCheckAndSaveMoves = 32856,
   kCmdCheckBeforeSaving = 32857,
   kCmdWhatChanged = 32858,
+  // The phase timeline's steps, in order: Start, then after each of the five phases.
+  kCmdTimelineStart = 33000,
+  kCmdTimelineAfter1 = 33001,
+  kCmdTimelineAfter2 = 33002,
+  kCmdTimelineAfter3 = 33003,
+  kCmdTimelineAfter4 = 33004,
+  kCmdTimelineAfter5 = 33005,
 };
 
 struct CommandInfo {

@@ -153,6 +153,8 @@ void CVordaView::onUpdate(int hint) {
   } else {
     emit actingChanged();  // orders entered in a dialog change what may be repeated
   }
+  if (work.extent) refreshSightings();
+  if (timelineStep_ != 0) refreshTimeline();
   viewport()->update();
 }
 
@@ -190,6 +192,7 @@ void CVordaView::paintEvent(QPaintEvent* event) {
   painter.translate(-scroll);
   QPainterCanvas canvas(painter, false, event->region().translated(scroll));
   drawMap(canvas, session_.doc(), *view_, session_.app().settings().map, Point{scroll.x(), scroll.y()});
+  drawTimeline(canvas, session_.doc(), *view_, session_.app().settings().map, overlay_);
   const auto selected = selectedProvince();
   if (!selected || !hasFocus()) return;
   const HexLayout layout(*view_, session_.doc(), screenHexSize(*view_), false);
@@ -485,7 +488,7 @@ void CVordaView::printTo(QPrinter& printer) {
   const int last = printer.toPage() > 0 ? std::min(printer.toPage(), job.pageCount) : job.pageCount;
   for (int number = first; number <= last; ++number) {
     if (number > first) printer.newPage();
-    if (!printMapPage(canvas, doc, *view_, options, page, number)) break;
+    if (!printMapPage(canvas, doc, *view_, options, page, number, &overlay_)) break;
   }
   endMapPrinting(options, job);
   painter.end();

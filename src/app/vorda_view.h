@@ -15,12 +15,15 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/document_session.h"
 #include "app/printable_view.h"
 #include "core/document.h"
 #include "map/hit_test.h"
+#include "map/timeline_drawing.h"
 
 class QImage;
 class QPainter;
@@ -81,10 +84,22 @@ class CVordaView : public QAbstractScrollArea, public DocumentObserver, public P
   // Beeps and returns false at the edge.
   bool moveSelection(int columns, int rows);
 
+  // The phase timeline (vorda_view_timeline.cpp): the step the map shows, 0 being the start, where nothing is
+  // drawn over the map; what it draws there and the meetings of that step, recomputed on every update hint.
+  int timelineStep() const { return timelineStep_; }
+  void setTimelineStep(int step);
+  const TimelineOverlay& timelineOverlay() const { return overlay_; }
+  const std::vector<Meeting>& timelineMeetings() const { return meetings_; }
+  std::vector<std::string> meetingLines() const;
+  // Brings the meeting's province into view and makes its character the acting one.
+  void showMeeting(size_t index);
+
  signals:
   // The acting character, his record or the document's orders changed: commands that act on him may change their
   // enabling.
   void actingChanged();
+  // The timeline's step or what it shows there changed.
+  void timelineChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -116,6 +131,9 @@ class CVordaView : public QAbstractScrollArea, public DocumentObserver, public P
   void openPopup(MapPopup popup, Point screenTopLeft);
   void giveMoveOrder();
   void giveRaceLineOrder();
+  // Asks the open documents of the game for the foreign characters' last known places.
+  void refreshSightings();
+  void refreshTimeline();
 
   DocumentSession& session_;
   std::unique_ptr<MapView> view_;
@@ -127,6 +145,10 @@ class CVordaView : public QAbstractScrollArea, public DocumentObserver, public P
   std::unique_ptr<Dialogs> dialogs_;
   std::unique_ptr<MapInteraction> interaction_;
   Qt::MouseButton dragButton_ = Qt::NoButton;
+  int timelineStep_ = 0;
+  std::vector<ForeignSighting> sightings_;
+  TimelineOverlay overlay_;
+  std::vector<Meeting> meetings_;
 };
 
 }  // namespace vorda::app
