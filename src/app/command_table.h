@@ -65,6 +65,13 @@ enum CommandId : int {
   kCmdZoomIn = 32859,
   kCmdZoomOut = 32860,
   kCmdActualSize = 32861,
+  // The phase timeline's steps, in order: Start, then after each of the five phases.
+  kCmdTimelineStart = 33000,
+  kCmdTimelineAfter1 = 33001,
+  kCmdTimelineAfter2 = 33002,
+  kCmdTimelineAfter3 = 33003,
+  kCmdTimelineAfter4 = 33004,
+  kCmdTimelineAfter5 = 33005,
 };
 
 struct CommandInfo {

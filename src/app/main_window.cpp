@@ -15,10 +15,12 @@
 #include <QToolBar>
 #include <QWhatsThis>
 #include <algorithm>
+#include <array>
 
 #include "app/document_session.h"
 #include "app/map_zoom.h"
 #include "app/qt_host.h"
+#include "app/timeline_panel.h"
 #include "app/toolbar_icons.h"
 #include "app/vorda_app.h"
 #include "app/vorda_frame.h"
@@ -73,6 +75,8 @@ CMainFrame::CMainFrame(CVordaApp& app, QWidget* parent)
   host_ = std::make_unique<QtHost>(this, statusBar());
   createActions();
   createToolBar();
+  meetings_ = new MeetingsPane(this);
+  addDockWidget(Qt::BottomDockWidgetArea, meetings_);
   loadRecentFiles();
   buildMenus();
   setAcceptDrops(true);
@@ -145,6 +149,10 @@ void CMainFrame::createToolBar() {
     bar->addAction(command);
     describeToolBarButton(*bar, *command);
   }
+  const std::array<QAction*, 6> steps = {action(kCmdTimelineStart),  action(kCmdTimelineAfter1),
+                                         action(kCmdTimelineAfter2), action(kCmdTimelineAfter3),
+                                         action(kCmdTimelineAfter4), action(kCmdTimelineAfter5)};
+  timeline_ = new TimelineControl(steps, *bar, this);
   connect(action(kCmdToolbar), &QAction::toggled, bar, &QToolBar::setVisible);
   connect(bar, &QToolBar::visibilityChanged, action(kCmdToolbar), &QAction::setChecked);
   action(kCmdToolbar)->setChecked(true);
@@ -191,7 +199,9 @@ void CMainFrame::buildMenus() {
          kCmdLocateProvince, kCmdNone, kCmdSimulateBattle, kCmdCheckActions, kCmdWhatChanged});
     add(bar->addMenu(QStringLiteral("&View")),
         {kCmdToolbar, kCmdStatusBar, kCmdNone, kCmdVerticalSplit, kCmdHorizontalSplit, kCmdSetOrigin, kCmdNone,
-         kCmdZoomIn, kCmdZoomOut, kCmdActualSize, kCmdNone, kCmdResultsWindow, kCmdAnalysisWindow});
+         kCmdZoomIn, kCmdZoomOut, kCmdActualSize, kCmdNone, kCmdResultsWindow, kCmdAnalysisWindow, kCmdNone,
+         kCmdTimelineStart, kCmdTimelineAfter1, kCmdTimelineAfter2, kCmdTimelineAfter3, kCmdTimelineAfter4,
+         kCmdTimelineAfter5});
     add(bar->addMenu(QStringLiteral("&Options")),
         {kCmdPrintoutScaling, kCmdPrintInColor, kCmdPrintArea, kCmdNone, kCmdEmptyHexes, kCmdShowDiscoveries,
          kCmdShowTreasures, kCmdShowHeroes, kCmdNone, kCmdBorders, kCmdTags, kCmdNone, kCmdHeraldryDirectory, kCmdNone,
@@ -244,6 +254,9 @@ void CMainFrame::updateCommands() {
   for (CommandId id : {kCmdZoomIn, kCmdZoomOut, kCmdActualSize}) action(id)->setEnabled(standard);
   action(kCmdPrintArea)->setEnabled(standard);
   action(kCmdRepeatAction)->setEnabled(canRepeatActingOrder());
+  CVordaView* map = frame ? frame->mapView() : nullptr;
+  timeline_->show(map ? map->timelineStep() : 0, map != nullptr);
+  meetings_->follow(map);
   const Settings& s = app_.settings();
   action(kCmdPrintInColor)->setChecked(s.map.inColor);
   action(kCmdEmptyHexes)->setChecked(s.map.showEmptyHexes);

@@ -26,6 +26,8 @@ class CVordaView;
 enum class FrameKind;
 class DocumentSession;
 class QtHost;
+class TimelineControl;
+class MeetingsPane;
 
 // The main window hears every change of an open document, so that Undo, Redo and the title follow it.
 class CMainFrame : public QMainWindow, private DocumentObserver {
@@ -97,6 +99,8 @@ class CMainFrame : public QMainWindow, private DocumentObserver {
   std::unique_ptr<QPrinter> printer_;
   bool documentMenus_ = false;
   bool menusBuilt_ = false;
+  TimelineControl* timeline_ = nullptr;
+  MeetingsPane* meetings_ = nullptr;
 };
 
 }  // namespace vorda::app

@@ -201,6 +201,14 @@ void CMainFrame::runCommand(CommandId id) {
     case kCmdArrangeIcons:
       arrangeIcons();
       break;
+    case kCmdTimelineStart:
+    case kCmdTimelineAfter1:
+    case kCmdTimelineAfter2:
+    case kCmdTimelineAfter3:
+    case kCmdTimelineAfter4:
+    case kCmdTimelineAfter5:
+      if (CVordaView* map = frame ? frame->mapView() : nullptr) map->setTimelineStep(id - kCmdTimelineStart);
+      break;
     case kCmdPrintoutScaling:
       runScalingDialog(this, app_.settings(), app_.store());
       break;

@@ -159,6 +159,8 @@ void CVordaView::onUpdate(int hint) {
   } else {
     emit actingChanged();  // orders entered in a dialog change what may be repeated
   }
+  if (work.extent) refreshSightings();
+  if (timelineStep_ != 0) refreshTimeline();
   viewport()->update();
 }
 
@@ -202,6 +204,7 @@ void CVordaView::paintEvent(QPaintEvent* event) {
   QPainterCanvas canvas(painter, false, QRegion(area));
   const QPoint origin = toMap(QPoint(0, 0));
   drawMap(canvas, session_.doc(), *view_, session_.app().settings().map, Point{origin.x(), origin.y()});
+  drawTimeline(canvas, session_.doc(), *view_, session_.app().settings().map, overlay_);
   drawSelectionOutline(painter);
 }
 
@@ -548,7 +551,7 @@ void CVordaView::printTo(QPrinter& printer) {
   const int last = printer.toPage() > 0 ? std::min(printer.toPage(), job.pageCount) : job.pageCount;
   for (int number = first; number <= last; ++number) {
     if (number > first) printer.newPage();
-    if (!printMapPage(canvas, doc, *view_, options, page, number)) break;
+    if (!printMapPage(canvas, doc, *view_, options, page, number, &overlay_)) break;
   }
   endMapPrinting(options, job);
   painter.end();

@@ -15,12 +15,15 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/document_session.h"
 #include "app/printable_view.h"
 #include "core/document.h"
 #include "map/hit_test.h"
+#include "map/timeline_drawing.h"
 
 class QImage;
 class QPainter;
@@ -85,12 +88,24 @@ class CVordaView : public QAbstractScrollArea, public DocumentObserver, public P
   double zoom() const { return zoom_; }
   void setZoom(double zoom, std::optional<QPoint> anchor = std::nullopt);
 
+  // The phase timeline (vorda_view_timeline.cpp): the step the map shows, 0 being the start, where nothing is
+  // drawn over the map; what it draws there and the meetings of that step, recomputed on every update hint.
+  int timelineStep() const { return timelineStep_; }
+  void setTimelineStep(int step);
+  const TimelineOverlay& timelineOverlay() const { return overlay_; }
+  const std::vector<Meeting>& timelineMeetings() const { return meetings_; }
+  std::vector<std::string> meetingLines() const;
+  // Brings the meeting's province into view and makes its character the acting one.
+  void showMeeting(size_t index);
+
  signals:
   // The acting character, his record or the document's orders changed: commands that act on him may change their
   // enabling.
   void actingChanged();
   // Ctrl and the wheel chose another zoom.
   void zoomChanged(double zoom);
+  // The timeline's step or what it shows there changed.
+  void timelineChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -128,6 +143,9 @@ class CVordaView : public QAbstractScrollArea, public DocumentObserver, public P
   void openPopup(MapPopup popup, Point screenTopLeft);
   void giveMoveOrder();
   void giveRaceLineOrder();
+  // Asks the open documents of the game for the foreign characters' last known places.
+  void refreshSightings();
+  void refreshTimeline();
 
   DocumentSession& session_;
   std::unique_ptr<MapView> view_;
@@ -141,6 +159,10 @@ class CVordaView : public QAbstractScrollArea, public DocumentObserver, public P
   Qt::MouseButton dragButton_ = Qt::NoButton;
   double zoom_ = 1.0;
   int wheelAngle_ = 0;
+  int timelineStep_ = 0;
+  std::vector<ForeignSighting> sightings_;
+  TimelineOverlay overlay_;
+  std::vector<Meeting> meetings_;
 };
 
 }  // namespace vorda::app

@@ -100,7 +100,7 @@ std::string printHeader(const CVordaDoc& doc) {
 }
 
 bool printMapPage(Canvas& printer, const CVordaDoc& doc, const MapView& view, const MapDisplayOptions& options,
-                  PageSize page, int pageNumber) {
+                  PageSize page, int pageNumber, const TimelineOverlay* overlay) {
   const int hh = printHeaderHeight(view, options);
   printer.setFont({"Arial", hh});
   printer.textOut({5 * hh, 0}, printHeader(doc));
@@ -112,6 +112,7 @@ bool printMapPage(Canvas& printer, const CVordaDoc& doc, const MapView& view, co
   pageView.drawEndRow = range.drawEndRow;
   OffsetCanvas below(printer, {0, 3 * hh / 2}, {0, 0, page.width, page.height - hh});
   drawMap(below, doc, pageView, options);
+  if (overlay != nullptr) drawTimeline(below, doc, pageView, options, *overlay);
   return range.morePages;
 }
 

@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "map/canvas.h"
 #include "map/map_view.h"
+#include "map/timeline_drawing.h"
 
 namespace vorda {
 
@@ -46,9 +47,10 @@ std::string printHeader(const CVordaDoc& doc);
 // The header font's height: the large font under the text scale.
 int printHeaderHeight(const MapView& view, const MapDisplayOptions& options);
 
-// Prints one page: the header at the top, the page's part of the map below it. Returns whether pages follow.
+// Prints one page: the header at the top, the page's part of the map below it, and over the map the phase
+// timeline's overlay when one is given. Returns whether pages follow.
 bool printMapPage(Canvas& printer, const CVordaDoc& doc, const MapView& view, const MapDisplayOptions& options,
-                  PageSize page, int pageNumber);
+                  PageSize page, int pageNumber, const TimelineOverlay* overlay = nullptr);
 
 // The Set Print Area dialog's four fields, from 1 (Right and Bottom are the last column and row printed).
 struct PrintAreaFields {

@@ -388,7 +388,7 @@ TEST_F(AccessibilityTest, EveryToolBarButtonHasANameAndATooltip) {
     EXPECT_FALSE(button->toolTip().isEmpty()) << command->text().toStdString();
     ++buttons;
   }
-  EXPECT_EQ(buttons, 13);
+  EXPECT_EQ(buttons, 14);  // the game's commands and the phase box
   QWidget* open = bar->widgetForAction(window.action(kCmdOpen));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(open)->text(QAccessible::Name), QStringLiteral("Open"));
   EXPECT_EQ(open->toolTip(), QStringLiteral("Open (Ctrl+O)"));
