@@ -9,7 +9,7 @@ namespace vorda {
 std::string DescribeArmy(const CBattleArmy& army) {
   std::string text = qualityName(army.quality);
   text += ' ';
-  if (army.race == battle::kElf || army.race == battle::kDwarf || army.race == battle::kOrc) {
+  if (army.race == kElf || army.race == kDwarf || army.race == kOrc) {
     text += tableText(raceArmyPrefix, army.race);
     text += ' ';
   }

@@ -99,7 +99,7 @@ void ProvinceLine::apply(int fieldNumber, std::string_view field) {
       }
       break;
     case 5:
-      if (!field.empty() && isDigit(field[0]) && doc_.provinceOwner[c_][r_] == 254) {
+      if (!field.empty() && isDigit(field[0]) && doc_.provinceOwner[c_][r_] == kUnknownOwner) {
         doc_.provinceOwner[c_][r_] = static_cast<uint8_t>(*readNumber(field));
       }
       break;

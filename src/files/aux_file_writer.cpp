@@ -54,7 +54,7 @@ void writeProvince(const CVordaDoc& doc, int c, int r, std::ostream& out) {
   line += cformat("%s,", tableText(terrainName, doc.provinceTerrain[c][r]));
   line += cformat("%s,", tableText(raceAbbrev, doc.provinceRace[c][r]));
   const int owner = doc.provinceOwner[c][r];
-  line += owner >= 254 ? std::string(",") : cformat("%d,", owner);
+  line += owner >= kUnknownOwner ? std::string(",") : cformat("%d,", owner);
   line += taxField(doc, c, r);
   line += armyTypeFields(doc.provinceArmyType[c][r]);
   out << line << kLineEnd;

@@ -9,10 +9,6 @@ namespace vorda {
 
 namespace {
 
-constexpr int kWhiteMagic = 5;
-constexpr int kNecromancy = 6;
-constexpr int kDivine = 0;
-constexpr int kUndead = 7;
 constexpr int kMaxAptitude = 5;
 constexpr int kMaxNewKingSkills = 7;
 

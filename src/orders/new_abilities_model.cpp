@@ -1,6 +1,7 @@
 #include "orders/new_abilities_model.h"
 
 #include "core/document_queries.h"
+#include "core/vocabulary.h"
 #include "orders/change_labels.h"
 #include "orders/king_ability_check.h"
 #include "orders/orders_summary.h"
@@ -9,13 +10,6 @@ namespace vorda {
 
 namespace {
 
-constexpr int kArchery = 3;
-constexpr int kMeleeing = 4;
-constexpr int kWhiteMagic = 5;
-constexpr int kNecromancy = 6;
-constexpr int kSageness = 14;
-constexpr int kDivine = 0;
-constexpr int kUndead = 7;
 constexpr int kMostPointsPerSkill = 2;
 
 // The levels every new king of the alignment starts with.

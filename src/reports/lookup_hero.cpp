@@ -45,7 +45,7 @@ void locateHero(const CVordaDoc& doc, std::string_view text, MapViews& views, Ho
   const std::string name = slotText(doc.charName[k]);
   const int col = doc.charCol[k];
   const int row = doc.charRow[k];
-  if (col == 255 || row == 255) {
+  if (col == kUnknownPosition || row == kUnknownPosition) {
     answer(host, cformat("%s (%d): whereabouts unknown", name.c_str(), k));
     return;
   }

@@ -7,8 +7,6 @@
 namespace vorda {
 namespace {
 
-using namespace battle;
-
 TEST(DescribeArmy, QualityRacePrefixTypeAndFanaticism) {
   struct Case {
     int16_t race, type, quality, fanatical;
