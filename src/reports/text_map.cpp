@@ -6,7 +6,7 @@
 #include "core/cformat.h"
 #include "core/document_queries.h"
 #include "core/vocabulary.h"
-#include "reports/lookup_typed_number.h"
+#include "reports/lookups.h"
 
 namespace vorda {
 
