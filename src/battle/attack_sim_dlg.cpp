@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/army_description.h"
+#include "battle/battle_army.h"
 #include "battle/battle_file.h"
 #include "battle/battle_inputs_log.h"
 #include "battle/battle_tables.h"

@@ -1,4 +1,4 @@
-#include "battle/army_description.h"
+#include "battle/battle_army.h"
 
 #include <gtest/gtest.h>
 
