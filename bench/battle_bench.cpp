@@ -13,7 +13,7 @@ using namespace vorda;
 
 struct FullBattle {
   FullBattle() {
-    setup.terrain = battle::kPlains;
+    setup.terrain = kPlains;
     setup.frontMin = 15;
     setup.frontMax = 15;
     setup.attacker.alignment = kSimDivine;

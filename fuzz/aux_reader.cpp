@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "files/aux_file_reader.h"
+#include "files/aux_file.h"
 
 namespace {
 

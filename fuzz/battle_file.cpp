@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "battle/army_description.h"
+#include "battle/battle_army.h"
 #include "battle/battle_inputs_log.h"
 #include "battle/battle_simulation.h"
 #include "silent_host.h"

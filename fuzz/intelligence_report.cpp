@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "files/intelligence_report_reader.h"
+#include "files/intelligence_report.h"
 #include "files/intelligence_sightings.h"
 
 namespace {

@@ -12,7 +12,8 @@ ctest --test-dir build/release --output-on-failure --timeout 300 -j "$jobs"
 scripts/check-package.sh build/release
 
 CC=clang CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORDA_WERROR=ON \
-  -DVORDA_SANITIZE=ON -DVORDA_FUZZ=ON -DVORDA_BENCH=OFF -DVORDA_FUZZ_SECONDS="${VORDA_FUZZ_SECONDS:-30}" >/dev/null
+  -DVORDA_SANITIZE=ON -DVORDA_CLANG_TIDY=ON -DVORDA_FUZZ=ON -DVORDA_BENCH=OFF \
+  -DVORDA_FUZZ_SECONDS="${VORDA_FUZZ_SECONDS:-30}" >/dev/null
 cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build/sanitize --output-on-failure --timeout 600 -j "$jobs"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "files/aux_file_writer.h"
+#include "files/aux_file.h"
 #include "support/xk_writer.h"
 
 namespace {

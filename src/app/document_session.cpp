@@ -5,7 +5,7 @@
 
 #include "app/vorda_app.h"
 #include "core/message_paths.h"
-#include "files/aux_file_reader.h"
+#include "files/aux_file.h"
 #include "files/game_file_names.h"
 #include "files/save_moves.h"
 #include "qtcanvas/latin1.h"

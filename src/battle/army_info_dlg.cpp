@@ -6,8 +6,6 @@ namespace vorda {
 
 namespace {
 
-using namespace battle;
-
 constexpr std::array<int16_t, 11> kRaceCodes = {kHuman, kElf,    kDwarf, kOrc,   kDragonRace, kEagleRace,
                                                 kWhale, kMerman, kEnt,   kTroll, kWere};
 constexpr std::array<int16_t, 19> kTypeCodes = {kGarrison, kBowmen,    kAxemen, kPhalanx, kLegion,  kLtCav,  kHvyCav,

@@ -2,22 +2,19 @@
 
 #include <algorithm>
 
-#include "battle/army_description.h"
+#include "battle/battle_army.h"
 #include "battle/battle_file.h"
 #include "battle/battle_inputs_log.h"
 #include "battle/battle_tables.h"
 #include "battle/commander_number.h"
 #include "core/cformat.h"
 #include "core/document_queries.h"
+#include "core/vocabulary.h"
 
 namespace vorda {
 
 namespace {
 
-constexpr int kTacticsSkill = 0;
-constexpr int kNavigationSkill = 2;
-constexpr int kDruidismSkill = 10;
-constexpr int kUndeadAlignment = 7;
 constexpr int kAverageQuality = 2;
 constexpr int kChieftainNumber = 254;
 
@@ -25,7 +22,7 @@ constexpr int kChieftainNumber = 254;
 // own entry, every other counts as Pagan.
 int16_t simAlignmentOf(int charAlign) {
   if (charAlign >= kSimDivine && charAlign <= kSimEvil) return static_cast<int16_t>(charAlign);
-  if (charAlign == kUndeadAlignment) return kSimUndead;
+  if (charAlign == kUndead) return kSimUndead;
   return kSimPagan;
 }
 
@@ -60,7 +57,7 @@ void CAttackSimDlg::provinceNumberChanged(uint16_t number) {
   setup.provinceRow = static_cast<int16_t>(row);
   provinceLabel = provinceDisplayName(doc_, static_cast<int>(col), static_cast<int>(row));
   int16_t terrain = doc_.provinceTerrain[col][row];
-  if (terrain < battle::kPlains || terrain > battle::kSea) terrain = battle::kPlains;
+  if (terrain < kPlains || terrain > kSea) terrain = kPlains;
   terrainSelected(terrain);
   if (doc_.provinceOwner[col][row] < doc_.kingdomCount()) return;
   fillGarrison(static_cast<int>(col), static_cast<int>(row));
@@ -85,8 +82,8 @@ void CAttackSimDlg::fillGarrison(int col, int row) {
   defenders.clear();
   defenderSelection = -1;
   const auto& types = doc_.provinceArmyType[static_cast<size_t>(col)][static_cast<size_t>(row)];
-  if (types[0] == battle::kNoArmyType) return;
-  const int16_t second = types[1] == battle::kNoArmyType ? types[0] : types[1];
+  if (types[0] == kNoArmyType) return;
+  const int16_t second = types[1] == kNoArmyType ? types[0] : types[1];
   const int size = garrisonSize(doc_.provinceTax[static_cast<size_t>(col)][static_cast<size_t>(row)]);
   for (int i = 0; i < size; ++i) {
     CBattleArmy army;
@@ -110,8 +107,8 @@ void CAttackSimDlg::commanderChanged(Side side, const std::string& text) {
   if (n >= kCharacterSlots) return;  // 251..253 name no character: nothing to take
   own.alignment = simAlignmentOf(doc_.charAlign[static_cast<size_t>(n)]);
   own.leaderRace = doc_.charRace[static_cast<size_t>(n)];
-  own.tana = modifiedSkill(doc_, n, setup.terrain == battle::kSea ? kNavigationSkill : kTacticsSkill);
-  own.dr = modifiedSkill(doc_, n, kDruidismSkill);
+  own.tana = modifiedSkill(doc_, n, setup.terrain == kSea ? kNavigation : kTactics);
+  own.dr = modifiedSkill(doc_, n, kDruidism);
 }
 
 void CAttackSimDlg::commanderFocusLost(Side side) {

@@ -1,11 +1,13 @@
 #pragma once
 // CBattleArmy: one army of a side in the battle simulator, and BattleArmyList, a side's list of at most 32 of them
 // kept in the order the player built it. The four input fields are what the player enters and the battle file
-// stores; the working fields are overwritten by every simulation.
+// stores; the working fields are overwritten by every simulation. Also the one-line description of an army entry,
+// as the simulator's lists and result text show it.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace vorda {
 
@@ -37,5 +39,8 @@ struct BattleArmyList {
   // Removes entry i; later entries move up.
   void remove(int i);
 };
+
+// "Veteran Elf Bowmen", "Average Legion (25% fanatical)".
+std::string DescribeArmy(const CBattleArmy& army);
 
 }  // namespace vorda

@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "battle/army_description.h"
+#include "battle/battle_army.h"
 #include "battle/trial_runner.h"
 #include "core/cformat.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <tuple>
 
-#include "battle/army_description.h"
+#include "battle/battle_army.h"
 #include "battle/trial_runner.h"
 #include "core/cformat.h"
 

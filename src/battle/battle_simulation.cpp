@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "battle/army_description.h"
+#include "battle/battle_army.h"
 #include "battle/battle_odds.h"
 #include "battle/battle_random.h"
 #include "battle/battle_trials.h"

@@ -7,8 +7,6 @@ namespace vorda {
 
 namespace {
 
-using namespace battle;
-
 constexpr uint8_t terrainBit(int t) { return static_cast<uint8_t>(1U << t); }
 
 constexpr uint8_t terrains(std::initializer_list<int> list) {
@@ -73,7 +71,7 @@ const ArmyTypeTraits& armyTypeTraits(int type) {
 }
 
 bool terrainIn(uint8_t terrainSet, int terrain) {
-  return terrain >= 0 && terrain <= battle::kNoTerrain && (terrainSet & terrainBit(terrain)) != 0;
+  return terrain >= 0 && terrain <= kNoTerrain && (terrainSet & terrainBit(terrain)) != 0;
 }
 
 int16_t druidismNeeded(int race) {
@@ -81,7 +79,6 @@ int16_t druidismNeeded(int race) {
 }
 
 int16_t favouredArmyType(int race) {
-  using namespace battle;
   switch (race) {
     case kHuman:
       return kLegion;
@@ -97,7 +94,7 @@ int16_t favouredArmyType(int race) {
 }
 
 bool defaultFront(int terrain, FrontRange& front) {
-  if (terrain < battle::kPlains || terrain > battle::kSea) return false;
+  if (terrain < kPlains || terrain > kSea) return false;
   front = kDefaultFront[static_cast<size_t>(terrain)];
   return true;
 }
@@ -132,7 +129,6 @@ double abilityBonus(int abilityCode) {
 }
 
 bool fightsFromSecondRank(int type, int terrain) {
-  using namespace battle;
   return type == kDragons || type == kEagles || (terrain == kSea && (type == kLeague || type == kMermen));
 }
 

@@ -9,52 +9,6 @@
 
 namespace vorda {
 
-// The codes the battle model tests by name.
-namespace battle {
-
-enum Terrain : int16_t { kPlains = 0, kDesert = 1, kJungle = 2, kForest = 3, kMountain = 4, kSea = 5, kNoTerrain = 6 };
-
-enum ArmyType : int16_t {
-  kGarrison = 0,
-  kBowmen = 1,
-  kAxemen = 2,
-  kPhalanx = 3,
-  kLegion = 4,
-  kLtCav = 5,
-  kHvyCav = 6,
-  kChariots = 7,
-  kElephants = 8,
-  kCamels = 9,
-  kWargs = 10,
-  kDragons = 11,
-  kEagles = 12,
-  kLeague = 13,
-  kFleet = 14,
-  kNoArmyType = 15,
-  kMermen = 16,
-  kEnts = 17,
-  kTrolls = 18,
-  kWeres = 19,
-  kDinosaurs = 20
-};
-
-enum Race : int16_t {
-  kHuman = 0,
-  kElf = 1,
-  kDwarf = 2,
-  kOrc = 3,
-  kDragonRace = 4,
-  kEagleRace = 5,
-  kWhale = 6,
-  kNoRace = 7,
-  kMerman = 8,
-  kEnt = 9,
-  kTroll = 10,
-  kWere = 11,
-  kDinosaur = 12
-};
-}  // namespace battle
-
 inline constexpr int kBattleQualityCount = 9;
 inline constexpr int kSimAlignmentCount = 7;
 

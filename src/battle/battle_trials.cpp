@@ -8,8 +8,6 @@ namespace vorda {
 
 namespace {
 
-using namespace battle;
-
 constexpr int kGridPositions = 15;
 constexpr int kGridRanks = 6;
 constexpr int kNavigationSkill = 2;

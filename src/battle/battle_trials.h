@@ -12,7 +12,6 @@
 #include "battle/battle_army.h"
 #include "battle/battle_random.h"
 #include "battle/battle_setup.h"
-#include "battle/trial_random.h"
 #include "core/document.h"
 
 namespace vorda {

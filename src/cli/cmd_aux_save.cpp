@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "cli/command.h"
-#include "files/aux_file_writer.h"
+#include "files/aux_file.h"
 
 namespace vorda::cli {
 

@@ -1,5 +1,5 @@
 #include "cli/command.h"
-#include "reports/lookup_typed_number.h"
+#include "reports/lookups.h"
 #include "reports/province_description.h"
 
 namespace vorda::cli {

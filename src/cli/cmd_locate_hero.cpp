@@ -1,5 +1,5 @@
 #include "cli/command.h"
-#include "reports/lookup_hero.h"
+#include "reports/lookups.h"
 
 namespace vorda::cli {
 

@@ -1,7 +1,7 @@
 #include <cstdio>
 
 #include "cli/command.h"
-#include "reports/lookup_typed_number.h"
+#include "reports/lookups.h"
 #include "reports/text_map.h"
 
 namespace vorda::cli {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "files/aux_file_reader.h"
+#include "files/aux_file.h"
 #include "files/batch_merge.h"
 #include "files/merge_turn_file.h"
 

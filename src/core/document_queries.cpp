@@ -10,9 +10,9 @@ namespace vorda {
 
 int16_t kingdomOfCharacter(const CVordaDoc& doc, int k) {
   if (k < doc.kingdomCount()) return static_cast<int16_t>(k);
-  if (k >= doc.maxCharacters || k < 0 || k >= kCharacterSlots) return 255;
+  if (k >= doc.maxCharacters || k < 0 || k >= kCharacterSlots) return kNoKingdom;
   const int kd = doc.charKingdom[k];
-  return kd < doc.kingdomCount() ? static_cast<int16_t>(kd) : int16_t{255};
+  return kd < doc.kingdomCount() ? static_cast<int16_t>(kd) : kNoKingdom;
 }
 
 bool isOnMap(const CVordaDoc& doc, int col, int row) {
@@ -44,7 +44,7 @@ int16_t kingSkillTotal(const CVordaDoc& doc, int kd) {
 
 TreasureBonus treasureBonusCount(const CVordaDoc& doc, int k, int lo, int hi) {
   TreasureBonus bonus;
-  if (k >= 254) return bonus;
+  if (k >= kNoCharacter) return bonus;
   const int count = doc.treasureCount() < kTreasureSlots ? doc.treasureCount() : kTreasureSlots;
   for (int t = 0; t < count; ++t) {
     if (doc.treasureHolder[t] == k && lo <= doc.treasureType[t] && doc.treasureType[t] <= hi) {

@@ -9,7 +9,7 @@
 
 namespace vorda {
 
-// The kingdom character k serves: k itself for a king, 255 for none.
+// The kingdom character k serves: k itself for a king, kNoKingdom for none.
 int16_t kingdomOfCharacter(const CVordaDoc& doc, int k);
 
 // Whether the province lies inside the map bounds in use.

@@ -26,6 +26,16 @@ inline constexpr int kHeraldryMottoOffset = 129;
 
 // A character number that names no character.
 inline constexpr int16_t kNoCharacter = 254;
+// An order's leader value, and an army's commander, that stands for the province's garrison commander.
+inline constexpr int16_t kGarrisonCommander = 255;
+// An army list of one entry of this value means all armies.
+inline constexpr int16_t kAllArmies = 255;
+// A province owner, treasure holder or character's kingdom that the turn did not report.
+inline constexpr int16_t kUnknownOwner = 254;
+// The kingdom of a character who serves none (a wandering hero), and a province owned by no one.
+inline constexpr int16_t kNoKingdom = 255;
+// A column or row that names no province: the place is not known.
+inline constexpr int kUnknownPosition = 255;
 
 using Name16 = std::array<char, 16>;
 using Name31 = std::array<char, 31>;

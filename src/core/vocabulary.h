@@ -45,6 +45,73 @@ inline constexpr int kFirstPlanCode = 22;
 inline constexpr int kDiscoveryCount = 64;
 inline constexpr int kTaxLevelCount = 11;
 
+// The skill numbers the rules compare with.
+inline constexpr int kTactics = 0;
+inline constexpr int kMarches = 1;
+inline constexpr int kNavigation = 2;
+inline constexpr int kArchery = 3;
+inline constexpr int kMeleeing = 4;
+inline constexpr int kWhiteMagic = 5;
+inline constexpr int kNecromancy = 6;
+inline constexpr int kElementMagic = 7;
+inline constexpr int kPsychicMagic = 8;
+inline constexpr int kIllusions = 9;
+inline constexpr int kDruidism = 10;
+inline constexpr int kThievery = 11;
+inline constexpr int kExploring = 12;
+inline constexpr int kSpying = 13;
+inline constexpr int kSageness = 14;
+
+// The alignment numbers the rules compare with.
+inline constexpr int kDivine = 0;
+inline constexpr int kUndead = 7;
+
+// Terrains, army types and races by number.
+enum Terrain : int16_t { kPlains = 0, kDesert = 1, kJungle = 2, kForest = 3, kMountain = 4, kSea = 5, kNoTerrain = 6 };
+
+enum ArmyType : int16_t {
+  kGarrison = 0,
+  kBowmen = 1,
+  kAxemen = 2,
+  kPhalanx = 3,
+  kLegion = 4,
+  kLtCav = 5,
+  kHvyCav = 6,
+  kChariots = 7,
+  kElephants = 8,
+  kCamels = 9,
+  kWargs = 10,
+  kDragons = 11,
+  kEagles = 12,
+  kLeague = 13,
+  kFleet = 14,
+  kNoArmyType = 15,
+  kMermen = 16,
+  kEnts = 17,
+  kTrolls = 18,
+  kWeres = 19,
+  kDinosaurs = 20
+};
+
+enum Race : int16_t {
+  kHuman = 0,
+  kElf = 1,
+  kDwarf = 2,
+  kOrc = 3,
+  kDragonRace = 4,
+  kEagleRace = 5,
+  kWhale = 6,
+  kNoRace = 7,
+  kMerman = 8,
+  kEnt = 9,
+  kTroll = 10,
+  kWere = 11,
+  kDinosaur = 12
+};
+
+// The army kind (armyKind) of a mercenary army.
+inline constexpr int kMercenary = 2;
+
 // Skills, indexed by skill number; the last entry stands for no skill.
 inline constexpr const char* skillName[] = {
     "Tactics", "Marches", "Navigation", "Archery", "Meleeing", "White Magic", "Necromancy", "Element Magic",

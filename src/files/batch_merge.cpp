@@ -6,10 +6,9 @@
 
 #include "core/file_reading.h"
 #include "core/text_compare.h"
-#include "files/aux_file_name.h"
-#include "files/aux_file_reader.h"
+#include "files/aux_file.h"
 #include "files/game_file_names.h"
-#include "files/merge_incorporated.h"
+#include "files/merge_turn_file.h"
 #include "files/merge_xk_stream.h"
 
 namespace vorda {

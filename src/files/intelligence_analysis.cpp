@@ -8,8 +8,7 @@
 #include "core/cformat.h"
 #include "core/document_queries.h"
 #include "core/file_reading.h"
-#include "files/intelligence_report_file.h"
-#include "files/intelligence_report_reader.h"
+#include "files/intelligence_report.h"
 #include "files/intelligence_sightings.h"
 
 namespace vorda {

@@ -95,10 +95,10 @@ class AllySections : public XkSections {
     storeProvinceDescription(doc_, r);
     uint8_t& owner = doc_.provinceOwner[r.col][r.row];
     if (!r.markIsFileKingdom) {
-      if (owner >= 254) store(owner, r.seenOwner);
+      if (owner >= kUnknownOwner) store(owner, r.seenOwner);
       return;
     }
-    if (owner >= 254) owner = static_cast<uint8_t>(ally_.kingdom);
+    if (owner >= kUnknownOwner) owner = static_cast<uint8_t>(ally_.kingdom);
     if (r.tax) doc_.provinceTax[r.col][r.row] = static_cast<int8_t>(255 - *r.tax);
     for (size_t i = 0; i < r.armyTypes.size(); ++i) store(doc_.provinceArmyType[r.col][r.row][i], r.armyTypes[i]);
   }
@@ -117,13 +117,13 @@ class AllySections : public XkSections {
 
   // A treasure the player's file saw held by no one takes the ally's holder and the name of its type.
   void treasure(const TreasureRecord& r) override {
-    const bool heldByNoOne = doc_.treasureHolder[r.t] >= 254;
+    const bool heldByNoOne = doc_.treasureHolder[r.t] >= kUnknownOwner;
     store(doc_.treasureType[r.t], r.type);
     store(doc_.treasureValue[r.t], r.value);
     if (!heldByNoOne) return;
     store(doc_.treasureHolder[r.t], r.holder);
     if (r.name && *r.type < kTreasureTypes) setSlotText(doc_.treasureTypeName[*r.type], *r.name);
-    if (r.complete && *r.holder < 254 && doc_.heldTreasureCount < kTreasureSlots) {
+    if (r.complete && *r.holder < kUnknownOwner && doc_.heldTreasureCount < kTreasureSlots) {
       doc_.heldTreasures[doc_.heldTreasureCount++] = static_cast<uint8_t>(r.t);
     }
   }
@@ -159,7 +159,7 @@ class AllySections : public XkSections {
 
  private:
   bool isAllysCharacter(int k) const { return kingdomOfCharacter(doc_, k) == ally_.kingdom; }
-  bool unknownPlace(int k) const { return doc_.charCol[k] == 255 && doc_.charRow[k] == 255; }
+  bool unknownPlace(int k) const { return doc_.charCol[k] == kUnknownPosition && doc_.charRow[k] == kUnknownPosition; }
 
   static void fillUnknown(uint8_t& member, const std::optional<uint8_t>& value, uint8_t lowestUnknown) {
     if (member >= lowestUnknown) store(member, value);

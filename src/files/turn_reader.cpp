@@ -33,7 +33,7 @@ void setDefaults(CVordaDoc& doc) {
     doc.knownFeatures[f] = 0;
   }
   for (int t = 0; t <= doc.maxTreasures; ++t) {
-    doc.treasureHolder[t] = 254;
+    doc.treasureHolder[t] = kUnknownOwner;
     doc.treasureType[t] = 92;
     doc.treasureValue[t] = 1;
     doc.heldTreasures[t] = 0;
@@ -71,7 +71,7 @@ void deriveProvinces(CVordaDoc& doc) {
       setSlotText(doc.provinceName[c][r], "?Province?");
       doc.provinceTerrain[c][r] = 6;
       doc.provinceRace[c][r] = 7;
-      doc.provinceOwner[c][r] = 254;
+      doc.provinceOwner[c][r] = kUnknownOwner;
       doc.provinceArmyType[c][r] = {15, 15};
     }
   }
@@ -87,10 +87,10 @@ class TurnSections : public XkSections {
   void characterName(int k, const std::string& name) override {
     setSlotText(doc_.charName[k], name);
     doc_.myCharacters[k] = 0;
-    doc_.charKingdom[k] = k < doc_.kingdomCount() ? 255 : 254;
+    doc_.charKingdom[k] = k < doc_.kingdomCount() ? kNoKingdom : kUnknownOwner;
     doc_.charAuxKingdom[k] = 255;
     doc_.charStatus[k] = 7;
-    doc_.charCol[k] = doc_.charRow[k] = 255;
+    doc_.charCol[k] = doc_.charRow[k] = kUnknownPosition;
     std::fill_n(doc_.charSkill[k].begin(), kSkillCount, uint8_t{0});
     doc_.charOrders[k].specialPlan.clear();
   }
@@ -166,7 +166,7 @@ class TurnSections : public XkSections {
     store(doc_.treasureValue[r.t], r.value);
     store(doc_.treasureHolder[r.t], r.holder);
     if (r.name && *r.type < kTreasureTypes) setSlotText(doc_.treasureTypeName[*r.type], *r.name);
-    if (r.complete && *r.holder < 254 && doc_.heldTreasureCount < kTreasureSlots) {
+    if (r.complete && *r.holder < kUnknownOwner && doc_.heldTreasureCount < kTreasureSlots) {
       doc_.heldTreasures[doc_.heldTreasureCount++] = static_cast<uint8_t>(r.t);
     }
   }
@@ -177,7 +177,7 @@ class TurnSections : public XkSections {
       doc_.armyType[a] = 15;
       doc_.armyQuality[a] = 0;
       doc_.armyKind[a] = 7;
-      doc_.armyCol[a] = doc_.armyRow[a] = 255;
+      doc_.armyCol[a] = doc_.armyRow[a] = kUnknownPosition;
     }
     doc_.armyListCount = 0;
   }

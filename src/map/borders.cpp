@@ -3,14 +3,12 @@
 #include <array>
 
 #include "core/settings.h"
+#include "core/vocabulary.h"
 #include "map/hex_geometry.h"
 
 namespace vorda {
 
 namespace {
-
-constexpr int kSea = 5;
-constexpr int kUnknownOwner = 254;
 
 struct Offset {
   int dc;

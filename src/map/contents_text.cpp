@@ -15,9 +15,6 @@ namespace vorda {
 
 namespace {
 
-constexpr int kMercenary = 2;
-constexpr int kNoCommander = 254;
-
 // Adds a piece, with a blank before it unless the text is still empty.
 void addPiece(std::string& text, const std::string& piece) {
   if (!text.empty()) text += ' ';
@@ -89,7 +86,7 @@ void addMyCharacters(ProvinceContents& out, const CVordaDoc& doc, int col, int r
 
 void addLeaderlessArmies(ProvinceContents& out, const CVordaDoc& doc, int col, int row) {
   const auto here = [&](int a) {
-    return doc.armyCommander[a] >= kNoCommander && doc.armyCol[a] == col && doc.armyRow[a] == row;
+    return doc.armyCommander[a] >= kNoCharacter && doc.armyCol[a] == col && doc.armyRow[a] == row;
   };
   const auto garrison = listedArmies(doc, [&](int a) { return here(a) && doc.armyKind[a] != kMercenary; });
   const auto mercenaries = listedArmies(doc, [&](int a) { return here(a) && doc.armyKind[a] == kMercenary; });

@@ -5,11 +5,10 @@
 #include "core/document_queries.h"
 #include "map/borders.h"
 #include "map/contents_text.h"
-#include "map/fill_tiles.h"
 #include "map/hex_geometry.h"
 #include "map/label_rule.h"
 #include "map/province_lines.h"
-#include "map/terrain_symbols.h"
+#include "map/terrain_drawing.h"
 
 namespace vorda {
 

@@ -53,7 +53,7 @@ enum MapCommand : int {
 
 // What a drop on the map chose: whose orders, which phase, and where and on what it ended.
 struct MapOrderTarget {
-  int character = 254;
+  int character = kNoCharacter;
   CharacterOrders* record = nullptr;  // the character's record, or one nested in it; owned by the document
   int phase = 0;
   int targetCol = 0;

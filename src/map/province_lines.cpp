@@ -7,8 +7,6 @@ namespace vorda {
 
 namespace {
 
-constexpr int kNoArmyType = 15;
-
 std::string armyCodeOf(int type) { return type >= 0 && type < kArmyTypeCount ? armyTypeCode[type] : ""; }
 
 std::string wealthValue(const CVordaDoc& doc, int col, int row) {
@@ -30,13 +28,13 @@ std::string provinceNumberLabel(int col, int row) { return cformat("%02d%02d", c
 std::string wealthLine(const CVordaDoc& doc, int col, int row) {
   const std::string value = wealthValue(doc, col, row);
   const unsigned owner = doc.provinceOwner[col][row];
-  if (owner >= 254) return value;
+  if (owner >= kUnknownOwner) return value;
   return cformat("%s #%u", value.c_str(), owner);
 }
 
 bool showsRuler(const CVordaDoc& doc, int col, int row) {
   const int owner = doc.provinceOwner[col][row];
-  return owner >= doc.kingdomCount() && owner < 254;
+  return owner >= doc.kingdomCount() && owner < kUnknownOwner;
 }
 
 std::string rulerLine(const CVordaDoc& doc, int col, int row) {

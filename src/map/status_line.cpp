@@ -13,8 +13,6 @@ namespace {
 
 using namespace order_code;
 
-constexpr int kGarrisonCommander = 255;
-
 std::string province(const CVordaDoc& doc, int code) {
   if (doc.provinceCodeBase <= 0) return " ????";
   return cformat(" %02d%02d", code / doc.provinceCodeBase + 1, code % doc.provinceCodeBase + 1);

@@ -7,8 +7,8 @@
 #include "core/cformat.h"
 #include "core/document_queries.h"
 #include "core/vocabulary.h"
-#include "orders/king_ability_check.h"
 #include "orders/moves_tokens.h"
+#include "orders/new_abilities_model.h"
 #include "orders/order_operations.h"
 #include "orders/order_spells.h"
 

@@ -1,21 +1,16 @@
 #include "orders/new_abilities_model.h"
 
+#include <algorithm>
+
 #include "core/document_queries.h"
+#include "core/vocabulary.h"
 #include "orders/change_labels.h"
-#include "orders/king_ability_check.h"
 #include "orders/orders_summary.h"
 
 namespace vorda {
 
 namespace {
 
-constexpr int kArchery = 3;
-constexpr int kMeleeing = 4;
-constexpr int kWhiteMagic = 5;
-constexpr int kNecromancy = 6;
-constexpr int kSageness = 14;
-constexpr int kDivine = 0;
-constexpr int kUndead = 7;
 constexpr int kMostPointsPerSkill = 2;
 
 // The levels every new king of the alignment starts with.
@@ -80,6 +75,38 @@ bool NewAbilitiesModel::ok(CVordaDoc& doc, Host& host) const {
   doc.history.commit();
   doc.updateAllViews(kHintTurn);
   return true;
+}
+
+namespace {
+
+constexpr int kMaxAptitude = 5;
+constexpr int kMaxNewKingSkills = 7;
+
+void favour(std::array<uint8_t, 16>& aptitude, int favoured, int barred) {
+  aptitude[barred] = 0;
+  if (aptitude[favoured] < kMaxAptitude) ++aptitude[favoured];
+}
+
+}  // namespace
+
+void checkKingAbilities(CVordaDoc& doc, int king, Host& host) {
+  if (king < 0 || king >= kKingdomSlots) return;
+  const int align = doc.charAlign[king];
+  std::array<uint8_t, 16>& aptitude = doc.charAptitude[king];
+  for (int i = 0; i < kSkillCount; ++i) {
+    aptitude[i] = static_cast<uint8_t>(std::min(kMaxAptitude, doc.charSkill[king][i] + 2 * alignmentFactor(align, i)));
+  }
+  int total = kingSkillTotal(doc, king);
+  if (align == kDivine) {
+    favour(aptitude, kWhiteMagic, kNecromancy);
+    --total;
+  } else if (align == kUndead) {
+    favour(aptitude, kNecromancy, kWhiteMagic);
+    --total;
+  }
+  if (total > kMaxNewKingSkills) {
+    host.tell("This player seems to have altered his file to give his King illegal skill levels.This may be cheating.");
+  }
 }
 
 }  // namespace vorda

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "core/cformat.h"
-#include "core/ordinal.h"
 #include "core/document_queries.h"
+#include "core/ordinal.h"
 #include "core/text_compare.h"
 #include "core/vocabulary.h"
 #include "orders/summary_plan_text.h"
@@ -148,8 +148,7 @@ std::string leaderEntryText(const CVordaDoc& doc, int k) {
 std::string armyEntryText(const CVordaDoc& doc, int army) {
   if (army == kAllArmies) return "ALL";
   const int type = army >= 0 && army < kArmySlots ? doc.armyType[army] : -1;
-  return cformat("%d%s %s", army, ordinalSuffix(army),
-                 type >= 0 && type < kArmyTypeCount ? armyTypeShort[type] : "");
+  return cformat("%d%s %s", army, ordinalSuffix(army), type >= 0 && type < kArmyTypeCount ? armyTypeShort[type] : "");
 }
 
 EntryList neighbourProvinces(const CVordaDoc& doc, MapPosition at) {
@@ -206,7 +205,7 @@ EntryList receivingLeaders(const CVordaDoc& doc, MapPosition at) {
 }
 
 EntryList heroesForHire(const CVordaDoc& doc, MapPosition at) {
-  return charactersWhere(doc, [&](int k) { return standsAt(doc, k, at) && kingdomOfCharacter(doc, k) == 255; });
+  return charactersWhere(doc, [&](int k) { return standsAt(doc, k, at) && kingdomOfCharacter(doc, k) == kNoKingdom; });
 }
 
 EntryList hirePrices() {

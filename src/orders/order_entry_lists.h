@@ -30,9 +30,6 @@ std::optional<std::size_t> entryBeginning(const EntryList& list, std::string_vie
 // The first entry beginning with the text's first two letters; none for a shorter text.
 std::optional<std::size_t> entryWithLetters(const EntryList& list, std::string_view text);
 
-inline constexpr int16_t kGarrisonCommander = 255;
-inline constexpr int16_t kAllArmies = 255;
-
 // The texts of the entries: "%-3d %s" with a character's, feature's or item's number and name; "%02d%02d %s" with
 // a province's number and name as the turn file gives it (only the Bless list shows the display name).
 std::string characterEntryText(const CVordaDoc& doc, int k);

@@ -57,10 +57,6 @@ constexpr std::array<SpellTargetRow, 18> kTargets = {{
     {33, {kProvince, SpellTargetList::Neighbours, "Select the province for the illusion from the list below"}},
 }};
 
-constexpr int kSkeletalArmy = 4;
-constexpr int kGateAngel = 25;
-constexpr int kLocateObject = 31;
-
 }  // namespace
 
 SpellTarget spellTarget(int spell) {
@@ -71,11 +67,11 @@ SpellTarget spellTarget(int spell) {
 }
 
 bool isCastableActionSpell(int spell) {
-  return spellTarget(spell).kind != SpellTargetKind::None || spell == kSkeletalArmy || spell == kGateAngel;
+  return spellTarget(spell).kind != SpellTargetKind::None || spell == kSpellSkeletalArmy || spell == kSpellGateAngel;
 }
 
 int spellTargetFlags(int action, int spell) {
-  if (spell == kSkeletalArmy || spell == kGateAngel || (action == 10 && spell == kNoSpell)) return 1;
+  if (spell == kSpellSkeletalArmy || spell == kSpellGateAngel || (action == 10 && spell == kNoSpell)) return 1;
   if (spell == kSpellIllusoryTerrain) return 97;
   return 33;
 }
@@ -87,7 +83,7 @@ int16_t startingSpellTarget(int spell, int16_t provinceHere) {
     case SpellTargetKind::Province:
       return provinceHere;
     default:
-      return spell == kLocateObject ? 1 : 0;
+      return spell == kSpellLocateObject ? 1 : 0;
   }
 }
 

@@ -47,14 +47,16 @@ std::string provinceName(const CVordaDoc& doc, int code) {
   return provinceDisplayName(doc, at.col, at.row);
 }
 
-std::string leaderName(const CVordaDoc& doc, int k) { return k == 255 ? "Garr Cmdr" : characterName(doc, k); }
+std::string leaderName(const CVordaDoc& doc, int k) {
+  return k == kGarrisonCommander ? "Garr Cmdr" : characterName(doc, k);
+}
 
 // A list's values after the first `skip`, as up to `most` numbers; one 255 alone means all armies.
 std::string armyCell(const std::optional<OrderList>& list, std::size_t skip, std::size_t most = 3) {
   if (!list || list->size() <= skip) return {};
   const std::size_t left = list->size() - skip;
   const OrderList& items = *list;
-  if (left == 1) return items[skip].value == 255 ? "ALL" : cformat("%d", items[skip].value);
+  if (left == 1) return items[skip].value == kAllArmies ? "ALL" : cformat("%d", items[skip].value);
   if (left == 2 || most == 2) return cformat("%d,%d", items[skip].value, items[skip + 1].value);
   return cformat("%d,%d,%d", items[skip].value, items[skip + 1].value, items[skip + 2].value);
 }
@@ -86,7 +88,7 @@ std::string fieldA(const CVordaDoc& doc, const CharacterOrders& r, int p, int sp
     case 8:
       return armyCell(r.attachment[p].list, 0, 2);
     case 7:
-      return d == 255 ? std::string("to GC") : cformat("to %d", d);
+      return d == kGarrisonCommander ? std::string("to GC") : cformat("to %d", d);
     case 9:
       return lookup(spellCode, spell);
     case 12:

@@ -12,7 +12,6 @@ namespace vorda::report {
 
 namespace {
 
-constexpr int kMercenary = 2;
 constexpr std::size_t kUnitLineWidth = 80;
 const std::string kUnitIndent = "   ";
 
@@ -44,7 +43,7 @@ std::string groupLine(const CVordaDoc& doc, int a) {
   const int row = doc.armyRow[a];
   std::string who;
   int kd = 255;
-  if (leader != 254 && leader != 255) {
+  if (leader != kNoCharacter && leader != kGarrisonCommander) {
     who = cformat("(%d) %s", leader, characterName(doc, leader).c_str());
     kd = kingdomOfCharacter(doc, leader);
   } else if (isMercenary(doc, a)) {
@@ -53,8 +52,8 @@ std::string groupLine(const CVordaDoc& doc, int a) {
     who = "(G) Garrison Commander";
     kd = provinceOwner(doc, col, row);
   }
-  std::string line = cformat("%s in %s (%02d%02d)", who.c_str(), provinceDisplayName(doc, col, row).c_str(), col + 1,
-                             row + 1);
+  std::string line =
+      cformat("%s in %s (%02d%02d)", who.c_str(), provinceDisplayName(doc, col, row).c_str(), col + 1, row + 1);
   if (kd < doc.kingdomCount()) line += cformat(" Kingdom of %s (%d)", characterName(doc, kd).c_str(), kd);
   return line;
 }

@@ -130,7 +130,7 @@ std::string otherDescription(const CVordaDoc& doc, int c) {
     text = "buried in " + provinceDisplayName(doc, doc.charCol[c], doc.charRow[c]);
   } else if (c < doc.kingdomCount()) {
     text = "a king character";
-  } else if (kd < 254) {
+  } else if (kd < kUnknownOwner) {
     text = cformat("#%d's Hero (%s)", kd, characterName(doc, kd).c_str());
   } else if (doc.charStatus[c] == 1) {
     text = "a provincial chieftain";
@@ -174,7 +174,8 @@ void addOtherCharacters(const CVordaDoc& doc, Lines& lines) {
   std::vector<int> others;
   const int limit = std::min<int>(doc.maxCharacters, kCharacterSlots);
   for (int c = 0; c < limit; ++c) {
-    if (doc.charCol[c] != 255 && doc.charRow[c] != 255 && !own[static_cast<size_t>(c)]) others.push_back(c);
+    if (doc.charCol[c] != kUnknownPosition && doc.charRow[c] != kUnknownPosition && !own[static_cast<size_t>(c)])
+      others.push_back(c);
   }
   if (others.empty()) return;
   std::stable_sort(others.begin(), others.end(),

@@ -15,8 +15,6 @@ namespace {
 
 using namespace order_code;
 
-constexpr int kAllArmies = 255;
-
 int16_t wrapAdd(int16_t total, int amount) { return static_cast<int16_t>(total + amount); }
 
 std::string characterName(const CVordaDoc& doc, int c) {

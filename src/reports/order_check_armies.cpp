@@ -122,7 +122,7 @@ WorkingArmies::WorkingArmies(const CVordaDoc& doc) : realCount_(std::clamp<int>(
 
 bool WorkingArmies::isLeaderless(int slot) const {
   const uint8_t leader = (changed_[static_cast<size_t>(slot)] ? slots_ : start_)[static_cast<size_t>(slot)].leader;
-  return leader == 254 || leader == 255;
+  return leader == kNoCharacter || leader == kGarrisonCommander;
 }
 
 WorkingArmy& WorkingArmies::edit(int slot) {
@@ -144,7 +144,7 @@ void WorkingArmies::collectLedBy(int leader) {
     if (!changed_[static_cast<size_t>(a)]) led.push_back(a);
   }
   // The empty slots above the real armies start without a leader (254).
-  if (leader == 254) {
+  if (leader == kNoCharacter) {
     for (int a = realCount_; a < kWorkingArmySlots; ++a) {
       if (!changed_[static_cast<size_t>(a)]) led.push_back(a);
     }

@@ -21,7 +21,7 @@ inline constexpr int kFirstRecruitSlot = 1100;  // recruits take 1100, 1101, ...
 struct WorkingArmy {
   uint8_t col = 255;
   uint8_t row = 255;
-  uint8_t leader = 254;
+  uint8_t leader = kNoCharacter;
   int16_t type = 15;
   int16_t movesUsed = 0;
 };

@@ -8,12 +8,11 @@ namespace {
 
 constexpr int kSea = 5;
 constexpr int kEvil = 5;
-constexpr int kNoOwner = 254;
 
 bool onGrid(ProvincePosition p) { return p.col >= 0 && p.col < kColumns && p.row >= 0 && p.row < kRows; }
 
 int ownerOf(const CVordaDoc& doc, ProvincePosition p) {
-  return onGrid(p) ? doc.provinceOwner[p.col][p.row] : kNoOwner;
+  return onGrid(p) ? doc.provinceOwner[p.col][p.row] : kUnknownOwner;
 }
 
 int wrapColumn(const CVordaDoc& doc, int col) {

@@ -7,13 +7,7 @@
 
 namespace vorda {
 
-namespace {
-
-constexpr int kGarrison = 0;
-constexpr int kDragons = 11;
-constexpr int kMermen = 16;
-
-}  // namespace
+namespace {}  // namespace
 
 int16_t armyUpkeep(const CVordaDoc& doc, int type) {
   // From size class 3 on, unless header word 19 is 2, the dearer upkeep starts at Hvy Cav rather than Lt Cav.

@@ -75,7 +75,7 @@ std::string leaderlessArmies(const CVordaDoc& doc, int col, int row) {
   for (int i = 0; i < doc.armyListCount && i < kArmySlots; ++i) {
     const int a = doc.armyList[i];
     if (a < 0 || a >= kArmySlots) continue;
-    const bool leaderless = doc.armyCommander[a] == 254 || doc.armyCommander[a] == 255;
+    const bool leaderless = doc.armyCommander[a] == kNoCharacter || doc.armyCommander[a] == kGarrisonCommander;
     if (!leaderless || doc.armyCol[a] != col || doc.armyRow[a] != row) continue;
     const int kind = doc.armyKind[a];
     if (kind == 1 || kind == 3) {
@@ -101,7 +101,7 @@ std::string otherCharacters(const CVordaDoc& doc, int col, int row) {
     if (kingdom == doc.playerKingdom || k == doc.provinceOwner[col][row]) continue;
     const bool dead = doc.charStatus[k] == 0;
     text += cformat("%c%d", dead ? 'h' : 'H', k);
-    if (!dead && k >= doc.kingdomCount() && kingdom != 255) text += cformat(":%d", kingdom);
+    if (!dead && k >= doc.kingdomCount() && kingdom != kNoKingdom) text += cformat(":%d", kingdom);
     text += cformat(" %s\r\n", slotText(doc.charName[k]).c_str());
   }
   return text;

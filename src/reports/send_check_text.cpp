@@ -13,9 +13,6 @@ namespace {
 
 using namespace order_code;
 
-constexpr int kAll = 255;
-constexpr int kGarrisonCommander = 255;
-
 std::string leaderWords(const CVordaDoc& doc, int leader) {
   return leader == kGarrisonCommander ? "the garrison commander" : characterLabel(doc, leader);
 }
@@ -27,7 +24,7 @@ std::string provinceWords(const CVordaDoc& doc, int code) {
 
 std::string armyListWords(const OrderList* list) {
   if (!list || list->empty()) return "no armies";
-  if (list->front().value == kAll) return "all armies";
+  if (list->front().value == kAllArmies) return "all armies";
   std::string words = list->size() == 1 ? "army" : "armies";
   for (size_t i = 0; i < list->size(); ++i) words += cformat("%s %d", i == 0 ? "" : ",", (*list)[i].value);
   return words;

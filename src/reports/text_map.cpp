@@ -6,7 +6,7 @@
 #include "core/cformat.h"
 #include "core/document_queries.h"
 #include "core/vocabulary.h"
-#include "reports/lookup_typed_number.h"
+#include "reports/lookups.h"
 
 namespace vorda {
 
@@ -15,8 +15,6 @@ namespace {
 constexpr int kCellWidth = 16;
 constexpr int kInnerWidth = 14;
 constexpr size_t kLineWidth = 97;
-constexpr int kUnknownTerrain = 6;
-constexpr int kNoArmyType = 15;
 
 using Block = std::array<std::string, 5>;
 
@@ -29,7 +27,7 @@ std::string taxText(const CVordaDoc& doc, int col, int row) {
 std::string numberAndTax(const CVordaDoc& doc, int col, int row) {
   const unsigned owner = doc.provinceOwner[col][row];
   const std::string tax = taxText(doc, col, row);
-  if (owner == 254 || owner == 255) return cformat("%02d%02d %s", col + 1, row + 1, tax.c_str());
+  if (owner == kUnknownOwner || owner == kNoKingdom) return cformat("%02d%02d %s", col + 1, row + 1, tax.c_str());
   return cformat("%02d%02d %s #%u", col + 1, row + 1, tax.c_str(), owner);
 }
 
@@ -70,7 +68,7 @@ void drawCell(const CVordaDoc& doc, int col, int row, size_t x, Block& block) {
     block[i].resize(x);
     put(block[i], x, (i == 0 || i == 4) ? edge : side);
   }
-  if (terrain == kUnknownTerrain) {
+  if (terrain == kNoTerrain) {
     put(block[1], x + 6, cformat("%02d%02d", col + 1, row + 1));
     return;
   }

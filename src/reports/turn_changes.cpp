@@ -13,8 +13,6 @@ namespace vorda {
 
 namespace {
 
-constexpr uint8_t kUnknownOwner = 254;
-
 std::string fileName(const CVordaDoc& doc) {
   const size_t slash = doc.pathName.find_last_of('/');
   return slash == std::string::npos ? doc.pathName : doc.pathName.substr(slash + 1);
@@ -48,7 +46,8 @@ class Comparer {
   }
 
  private:
-  void add(ChangeGroup group, std::string text, int col = 255, int row = 255, int character = kNoCharacter) {
+  void add(ChangeGroup group, std::string text, int col = kUnknownPosition, int row = kUnknownPosition,
+           int character = kNoCharacter) {
     out_.push_back({group, std::move(text), col, row, character});
   }
 
@@ -76,7 +75,7 @@ class Comparer {
   static std::string ownerWords(const CVordaDoc& doc, int owner) {
     if (owner == kUnknownOwner) return "unknown";
     if (owner < doc.kingdomCount()) return kingdomLabel(doc, owner);
-    return owner == 255 ? "no one" : std::to_string(owner);
+    return owner == kNoKingdom ? "no one" : std::to_string(owner);
   }
 
   // The player's provinces hold their tax; others a wealth level, or the exact tax as its complement.
@@ -229,7 +228,8 @@ class Comparer {
       if (what.empty()) continue;
       const bool own = was.own || is.own;
       TurnChange change{own ? ChangeGroup::OwnCharacters : ChangeGroup::ForeignCharacters,
-                        characterWords(c) + " " + what, at->known ? at->col : 255, at->known ? at->row : 255, c};
+                        characterWords(c) + " " + what, at->known ? at->col : kUnknownPosition,
+                        at->known ? at->row : kUnknownPosition, c};
       (own ? out_ : foreign).push_back(std::move(change));
     }
     out_.insert(out_.end(), foreign.begin(), foreign.end());

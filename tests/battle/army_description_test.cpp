@@ -1,4 +1,4 @@
-#include "battle/army_description.h"
+#include "battle/battle_army.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,6 @@
 
 namespace vorda {
 namespace {
-
-using namespace battle;
 
 TEST(DescribeArmy, QualityRacePrefixTypeAndFanaticism) {
   struct Case {

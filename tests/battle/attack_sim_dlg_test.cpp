@@ -14,7 +14,6 @@
 namespace vorda {
 namespace {
 
-using namespace battle;
 namespace fs = std::filesystem;
 
 constexpr int kGalen = 17;
@@ -394,8 +393,8 @@ TEST(ArmyInfo, RaceAndTypeAreCoupled) {
   dialog.raceSelected(7);  // Merman
   EXPECT_EQ(dialog.entry().type, kMermen);
   EXPECT_FALSE(dialog.qualityFocused);  // only a race-fixing type moves the focus, and only when it is chosen
-  dialog.raceSelected(2);  // Dwarf
-  dialog.typeSelected(6);  // Hvy Cav keeps the race
+  dialog.raceSelected(2);               // Dwarf
+  dialog.typeSelected(6);               // Hvy Cav keeps the race
   EXPECT_EQ(dialog.entry().race, kDwarf);
   EXPECT_EQ(dialog.entry().type, kHvyCav);
   EXPECT_TRUE(dialog.typeEnabled);

@@ -13,8 +13,6 @@
 namespace vorda {
 namespace {
 
-using namespace battle;
-
 CBattleArmy army(int16_t type, int16_t quality, int16_t fanatical = 0, int16_t race = kHuman) {
   CBattleArmy a;
   a.race = race;

@@ -21,7 +21,7 @@ class BattleInputsLog : public ::testing::Test {
     setSlotText(doc->charName[17], "Galen");
     setup.provinceCol = 11;
     setup.provinceRow = 2;
-    setup.terrain = battle::kForest;
+    setup.terrain = kForest;
     setup.frontMin = 3;
     setup.frontMax = 6;
   }
@@ -38,7 +38,7 @@ TEST_F(BattleInputsLog, WritesEverySentenceOfAFullSetUp) {
   setup.attackerDuelVictory = 70;
   setup.attacker.commander = "17";
   setup.attacker.alignment = kSimGood;
-  setup.attacker.leaderRace = battle::kElf;
+  setup.attacker.leaderRace = kElf;
   setup.attacker.tana = 4;
   setup.attacker.dr = 2;
   setup.attacker.fanaticalFrontUnit = 1;
@@ -47,7 +47,7 @@ TEST_F(BattleInputsLog, WritesEverySentenceOfAFullSetUp) {
   setup.attacker.spellLevel = 3;
   setup.defender.commander = "254";
   setup.defender.alignment = kSimEvil;
-  setup.defender.leaderRace = battle::kOrc;
+  setup.defender.leaderRace = kOrc;
   EXPECT_EQ(LogBattleInputs(setup, *doc),
             "The battle will occur in Arnor (1203) in game 12.\r\n"
             "Arnor is a Forest province.  The front width will be 3 to 6.\r\n"

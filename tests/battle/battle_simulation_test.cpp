@@ -12,8 +12,6 @@
 namespace vorda {
 namespace {
 
-using namespace battle;
-
 CBattleArmy army(int16_t race, int16_t type, int16_t quality, int16_t fanatical = 0) {
   CBattleArmy a;
   a.race = race;

@@ -17,7 +17,7 @@
 #include "core/data_directory.h"
 #include "core/document_queries.h"
 #include "core/settings.h"
-#include "files/aux_file_reader.h"
+#include "files/aux_file.h"
 #include "files/batch_merge.h"
 #include "files/merge_turn_file.h"
 #include "files/open_turn_file.h"

@@ -6,8 +6,7 @@
 #include <random>
 #include <sstream>
 
-#include "files/aux_file_reader.h"
-#include "files/aux_file_writer.h"
+#include "files/aux_file.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
 

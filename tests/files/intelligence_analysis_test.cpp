@@ -6,8 +6,7 @@
 #include <sstream>
 
 #include "core/cformat.h"
-#include "files/intelligence_report_file.h"
-#include "files/intelligence_report_reader.h"
+#include "files/intelligence_report.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
 

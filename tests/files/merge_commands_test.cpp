@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "files/batch_merge.h"
-#include "files/merge_incorporated.h"
 #include "files/merge_turn_file.h"
 #include "files/merge_xk_stream.h"
 #include "files/turn_reader.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "battle/battle_file.h"
-#include "files/aux_file_reader.h"
+#include "files/aux_file.h"
 #include "files/intelligence_analysis.h"
 #include "files/merge_turn_file.h"
 #include "files/open_turn_file.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "map/fill_tiles.h"
+#include "map/terrain_drawing.h"
 
 namespace vorda::test {
 

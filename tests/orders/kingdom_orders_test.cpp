@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "orders/king_ability_check.h"
 #include "orders/king_list.h"
 #include "orders/new_abilities_model.h"
 #include "orders/order_fixture.h"

@@ -4,9 +4,7 @@
 #include <vector>
 
 #include "check_test_document.h"
-#include "reports/lookup_hero.h"
-#include "reports/lookup_province.h"
-#include "reports/lookup_typed_number.h"
+#include "reports/lookups.h"
 #include "support/recording_host.h"
 
 namespace vorda {
