@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "app/battle_panel.h"
+#include "app/dialog_frame.h"
 #include "app/text_view.h"
 #include "battle/battle_tables.h"
 #include "qtcanvas/latin1.h"
@@ -54,6 +55,7 @@ QDialogButtonBox* okCancel(QDialog& dialog) {
 bool runArmyDialog(QWidget* parent, CArmyInfoDlg& model) {
   QDialog dialog(parent);
   dialog.setWindowTitle(QStringLiteral("Army Information"));
+  frameAsDialog(dialog);
   QComboBox* race = listOf(&dialog, CArmyInfoDlg::kRaceList);
   QComboBox* type = listOf(&dialog, CArmyInfoDlg::kTypeList);
   QComboBox* quality = listOf(&dialog, CArmyInfoDlg::kQualityList);
@@ -93,6 +95,7 @@ bool runArmyDialog(QWidget* parent, CArmyInfoDlg& model) {
 bool runOptionsDialog(QWidget* parent, CSimOptionsDlg& model) {
   QDialog dialog(parent);
   dialog.setWindowTitle(QStringLiteral("Simulation Options"));
+  frameAsDialog(dialog);
   QComboBox* race = listOf(&dialog, CSimOptionsDlg::kLeaderRaceList);
   race->setCurrentIndex(model.leaderRaceIndex);
   QSpinBox* duel = numberBox(&dialog, 0, 100, model.duelChance);
@@ -148,6 +151,7 @@ bool runOptionsDialog(QWidget* parent, CSimOptionsDlg& model) {
 AttackSimulatorDialog::AttackSimulatorDialog(const CVordaDoc& doc, Host& host, QWidget* parent)
     : QDialog(parent), doc_(doc), model_(doc, host) {
   setWindowTitle(QStringLiteral("Attack Simulator"));
+  frameAsDialog(*this);
   province_ = new QLineEdit(this);
   province_->setValidator(new QIntValidator(0, 65535, province_));
   provinceName_ = new QLabel(this);

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/dialog_frame.h"
 #include "app/text_view.h"
 #include "core/vocabulary.h"
 #include "orders/new_abilities_model.h"
@@ -43,6 +44,7 @@ bool runTreatyDialog(QWidget* parent, CVordaDoc& doc, TreatyOrder order) {
   TreatyModel model(doc, order);
   QDialog dialog(parent);
   dialog.setWindowTitle(QString::fromLatin1(model.caption()));
+  frameAsDialog(dialog);
   QListWidget* list = kingListWidget(dialog, model.lines());
   list->setSelectionMode(QAbstractItemView::MultiSelection);
   auto showModel = [&] {
@@ -88,6 +90,7 @@ void runVoteCommand(QWidget* parent, CVordaDoc& doc, Host& host) {
   VoteModel model(doc);
   QDialog dialog(parent);
   dialog.setWindowTitle(QStringLiteral("Vote For King"));
+  frameAsDialog(dialog);
   QListWidget* list = kingListWidget(dialog, model.lines());
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   if (const auto chosen = model.selected()) list->setCurrentRow(static_cast<int>(*chosen));
@@ -116,6 +119,7 @@ bool runNewAbilitiesDialog(QWidget* parent, CVordaDoc& doc, Host& host) {
   NewAbilitiesModel model(doc);
   QDialog dialog(parent);
   dialog.setWindowTitle(QStringLiteral("Reset Dead King's Abilities"));
+  frameAsDialog(dialog);
   auto* name = new QLineEdit(fromLatin1(model.name), &dialog);
   auto* title = new QLineEdit(fromLatin1(model.title), &dialog);
   name->setMaxLength(15);
