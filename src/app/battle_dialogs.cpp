@@ -154,9 +154,11 @@ AttackSimulatorDialog::AttackSimulatorDialog(const CVordaDoc& doc, Host& host, Q
   frameAsDialog(*this);
   province_ = new QLineEdit(this);
   province_->setValidator(new QIntValidator(0, 65535, province_));
+  province_->setAccessibleName(QStringLiteral("Province"));
   provinceName_ = new QLabel(this);
   provinceName_->setMinimumWidth(180);
   terrain_ = listOf(this, CAttackSimDlg::kTerrainList);
+  terrain_->setAccessibleName(QStringLiteral("Terrain"));
   auto* place = new QHBoxLayout;
   place->addWidget(new QLabel(QStringLiteral("Province:"), this));
   place->addWidget(province_);
@@ -223,6 +225,7 @@ QWidget* AttackSimulatorDialog::buildSide(Side side) {
   c.commander->setMaxLength(3);
   const QString sideName = side == Side::Attacker ? QStringLiteral("attacker") : QStringLiteral("defender");
   c.commander->setObjectName(sideName + QStringLiteral("Commander"));
+  c.commander->setAccessibleName(QStringLiteral("Supreme Cmdr"));
   c.name = new QLabel(box);
   c.tana = numberBox(box, 0, 9, 0);
   c.dr = numberBox(box, 0, 9, 0);
@@ -230,6 +233,7 @@ QWidget* AttackSimulatorDialog::buildSide(Side side) {
   c.alignment = new QComboBox(box);
   for (int i = 0; i < kSimAlignments; ++i) c.alignment->addItem(QString::fromLatin1(simAlignmentName(i)));
   c.armies = new QListWidget(box);
+  c.armies->setAccessibleName(box->title() + QStringLiteral(" armies"));
   c.armies->setFont(textViewFont(16));
   c.armies->setMinimumSize(300, 150);
   auto* commander = new QHBoxLayout;

@@ -26,6 +26,7 @@ namespace {
 
 QListWidget* kingListWidget(QDialog& dialog, const std::vector<KingLine>& lines) {
   auto* list = new QListWidget(&dialog);
+  list->setAccessibleName(QStringLiteral("Names of Kings"));
   list->setFont(textViewFont(14));  // king lists: Courier New, 14 units high
   for (const KingLine& line : lines) list->addItem(fromLatin1(line.text));
   list->setMinimumSize(420, 260);
@@ -146,7 +147,10 @@ bool runNewAbilitiesDialog(QWidget* parent, CVordaDoc& doc, Host& host) {
   form->addRow(QStringLiteral("&Title:"), title);
   form->addRow(QStringLiteral("T&emper:"), temper);
   form->addRow(QString(), sex);
-  form->addRow(QStringLiteral("&Abilities:"), points);
+  // The access key of the four lists leads to the first of them.
+  auto* abilitiesLabel = new QLabel(QStringLiteral("&Abilities:"), &dialog);
+  abilitiesLabel->setBuddy(abilities[0]);
+  form->addRow(abilitiesLabel, points);
   form->addRow(QString(), new QLabel(QString::fromLatin1(model.startingSkillsText()), &dialog));
   auto* buttons = okCancel(dialog);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {

@@ -138,6 +138,7 @@ bool runHeraldryDirectoryDialog(QWidget* parent, Settings& settings, SettingsSto
   auto* field = new QLineEdit(QString::fromStdString(model.directory), &dialog);
   field->setMaxLength(static_cast<int>(HeraldryDirectoryModel::kMaxLength));
   field->setMinimumWidth(320);
+  field->setAccessibleName(QStringLiteral("Heraldry Directory"));
   auto* browse = new QPushButton(QStringLiteral("&Browse..."), &dialog);
   QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, field] {
     const QString chosen =
