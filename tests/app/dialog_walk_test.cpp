@@ -29,12 +29,14 @@
 #include "app/main_window.h"
 #include "app/message_window.h"
 #include "app/order_entry_dialog.h"
+#include "app/plan_entry_dialogs.h"
 #include "app/qsettings_store.h"
 #include "app/vorda_app.h"
 #include "app/vorda_frame.h"
 #include "battle/army_info_dlg.h"
 #include "battle/attack_sim_dlg.h"
 #include "battle/sim_options_dlg.h"
+#include "orders/order_entry_plan_dialogs.h"
 #include "orders/vote_model.h"
 
 namespace vorda::app {
@@ -183,6 +185,39 @@ TEST_F(DialogWalkTest, EveryDialogShowsItsTextsAccessKeysAndTheFrameOfADialog) {
         QStringLiteral("&Gold or Item#:"), QStringLiteral("&Terrain"), QStringLiteral("&Hide"),
         QStringLiteral("C&lear"), QStringLiteral("&Next Phase...")},
        [](DialogWalkTest& t) { enterOrders(t.session(), &t.window, 3, t.session().doc().charOrders[3], 1); }},
+      {QStringLiteral("Personal Combat Spell"),
+       {},
+       [](DialogWalkTest& t) {
+         PlanEntryDialog model = PlanEntryDialog::combatSpell({});
+         runPlanEntryDialog(model, t.session().host(), &t.window);
+       }},
+      {QStringLiteral("Say Something Interesting During Combat"),
+       {QStringLiteral("What will you say?")},
+       [](DialogWalkTest& t) {
+         PlanEntryDialog model = PlanEntryDialog::say();
+         runPlanEntryDialog(model, t.session().host(), &t.window);
+       }},
+      {QStringLiteral("Use Item"),
+       {QStringLiteral("&What item will you use?")},
+       [](DialogWalkTest& t) {
+         PlanEntryDialog model = PlanEntryDialog::item(t.session().doc(), 3, 1);
+         runPlanEntryDialog(model, t.session().host(), &t.window);
+       }},
+      {QStringLiteral("Give Item"),
+       {QStringLiteral("&What item will you give?")},
+       [](DialogWalkTest& t) {
+         PlanEntryDialog model = PlanEntryDialog::item(t.session().doc(), 3, 5);
+         runPlanEntryDialog(model, t.session().host(), &t.window);
+       }},
+      // Last, as it opens the next turn beside the first.
+      {QStringLiteral("What Changed - XK7T13.K3"),
+       {},
+       [](DialogWalkTest& t) {
+         const QString next = t.dir.filePath(QStringLiteral("XK7T13.K3"));
+         QFile::copy(QFileInfo(QStringLiteral(VORDA_DEMO_TURN)).dir().filePath(QStringLiteral("XK7T13.K3")), next);
+         ASSERT_TRUE(t.window.openFile(next));
+         t.window.runCommand(kCmdWhatChanged);
+       }},
   };
   for (const DialogCase& c : cases) {
     SCOPED_TRACE(c.caption.toStdString());
