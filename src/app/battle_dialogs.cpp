@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "app/battle_panel.h"
+#include "app/dialog_frame.h"
 #include "app/text_view.h"
 #include "battle/battle_tables.h"
 #include "qtcanvas/latin1.h"
@@ -54,6 +55,7 @@ QDialogButtonBox* okCancel(QDialog& dialog) {
 bool runArmyDialog(QWidget* parent, CArmyInfoDlg& model) {
   QDialog dialog(parent);
   dialog.setWindowTitle(QStringLiteral("Army Information"));
+  frameAsDialog(dialog);
   QComboBox* race = listOf(&dialog, CArmyInfoDlg::kRaceList);
   QComboBox* type = listOf(&dialog, CArmyInfoDlg::kTypeList);
   QComboBox* quality = listOf(&dialog, CArmyInfoDlg::kQualityList);
@@ -93,6 +95,7 @@ bool runArmyDialog(QWidget* parent, CArmyInfoDlg& model) {
 bool runOptionsDialog(QWidget* parent, CSimOptionsDlg& model) {
   QDialog dialog(parent);
   dialog.setWindowTitle(QStringLiteral("Simulation Options"));
+  frameAsDialog(dialog);
   QComboBox* race = listOf(&dialog, CSimOptionsDlg::kLeaderRaceList);
   race->setCurrentIndex(model.leaderRaceIndex);
   QSpinBox* duel = numberBox(&dialog, 0, 100, model.duelChance);
@@ -148,11 +151,14 @@ bool runOptionsDialog(QWidget* parent, CSimOptionsDlg& model) {
 AttackSimulatorDialog::AttackSimulatorDialog(const CVordaDoc& doc, Host& host, QWidget* parent)
     : QDialog(parent), doc_(doc), model_(doc, host) {
   setWindowTitle(QStringLiteral("Attack Simulator"));
+  frameAsDialog(*this);
   province_ = new QLineEdit(this);
   province_->setValidator(new QIntValidator(0, 65535, province_));
+  province_->setAccessibleName(QStringLiteral("Province"));
   provinceName_ = new QLabel(this);
   provinceName_->setMinimumWidth(180);
   terrain_ = listOf(this, CAttackSimDlg::kTerrainList);
+  terrain_->setAccessibleName(QStringLiteral("Terrain"));
   auto* place = new QHBoxLayout;
   place->addWidget(new QLabel(QStringLiteral("Province:"), this));
   place->addWidget(province_);
@@ -219,6 +225,7 @@ QWidget* AttackSimulatorDialog::buildSide(Side side) {
   c.commander->setMaxLength(3);
   const QString sideName = side == Side::Attacker ? QStringLiteral("attacker") : QStringLiteral("defender");
   c.commander->setObjectName(sideName + QStringLiteral("Commander"));
+  c.commander->setAccessibleName(QStringLiteral("Supreme Cmdr"));
   c.name = new QLabel(box);
   c.tana = numberBox(box, 0, 9, 0);
   c.dr = numberBox(box, 0, 9, 0);
@@ -226,6 +233,7 @@ QWidget* AttackSimulatorDialog::buildSide(Side side) {
   c.alignment = new QComboBox(box);
   for (int i = 0; i < kSimAlignments; ++i) c.alignment->addItem(QString::fromLatin1(simAlignmentName(i)));
   c.armies = new QListWidget(box);
+  c.armies->setAccessibleName(box->title() + QStringLiteral(" armies"));
   c.armies->setFont(textViewFont(16));
   c.armies->setMinimumSize(300, 150);
   auto* commander = new QHBoxLayout;

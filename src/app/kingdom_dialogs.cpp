@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/dialog_frame.h"
 #include "app/text_view.h"
 #include "core/vocabulary.h"
 #include "orders/new_abilities_model.h"
@@ -25,6 +26,7 @@ namespace {
 
 QListWidget* kingListWidget(QDialog& dialog, const std::vector<KingLine>& lines) {
   auto* list = new QListWidget(&dialog);
+  list->setAccessibleName(QStringLiteral("Names of Kings"));
   list->setFont(textViewFont(14));  // king lists: Courier New, 14 units high
   for (const KingLine& line : lines) list->addItem(fromLatin1(line.text));
   list->setMinimumSize(420, 260);
@@ -43,6 +45,7 @@ bool runTreatyDialog(QWidget* parent, CVordaDoc& doc, TreatyOrder order) {
   TreatyModel model(doc, order);
   QDialog dialog(parent);
   dialog.setWindowTitle(QString::fromLatin1(model.caption()));
+  frameAsDialog(dialog);
   QListWidget* list = kingListWidget(dialog, model.lines());
   list->setSelectionMode(QAbstractItemView::MultiSelection);
   auto showModel = [&] {
@@ -88,6 +91,7 @@ void runVoteCommand(QWidget* parent, CVordaDoc& doc, Host& host) {
   VoteModel model(doc);
   QDialog dialog(parent);
   dialog.setWindowTitle(QStringLiteral("Vote For King"));
+  frameAsDialog(dialog);
   QListWidget* list = kingListWidget(dialog, model.lines());
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   if (const auto chosen = model.selected()) list->setCurrentRow(static_cast<int>(*chosen));
@@ -116,6 +120,7 @@ bool runNewAbilitiesDialog(QWidget* parent, CVordaDoc& doc, Host& host) {
   NewAbilitiesModel model(doc);
   QDialog dialog(parent);
   dialog.setWindowTitle(QStringLiteral("Reset Dead King's Abilities"));
+  frameAsDialog(dialog);
   auto* name = new QLineEdit(fromLatin1(model.name), &dialog);
   auto* title = new QLineEdit(fromLatin1(model.title), &dialog);
   name->setMaxLength(15);
@@ -142,7 +147,10 @@ bool runNewAbilitiesDialog(QWidget* parent, CVordaDoc& doc, Host& host) {
   form->addRow(QStringLiteral("&Title:"), title);
   form->addRow(QStringLiteral("T&emper:"), temper);
   form->addRow(QString(), sex);
-  form->addRow(QStringLiteral("&Abilities:"), points);
+  // The access key of the four lists leads to the first of them.
+  auto* abilitiesLabel = new QLabel(QStringLiteral("&Abilities:"), &dialog);
+  abilitiesLabel->setBuddy(abilities[0]);
+  form->addRow(abilitiesLabel, points);
   form->addRow(QString(), new QLabel(QString::fromLatin1(model.startingSkillsText()), &dialog));
   auto* buttons = okCancel(dialog);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {

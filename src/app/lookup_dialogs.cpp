@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "app/dialog_frame.h"
 #include "qtcanvas/latin1.h"
 #include "reports/text_map.h"
 
@@ -27,6 +28,7 @@ std::optional<QString> askText(QWidget* parent, const QString& caption, const QS
                                int maxLength) {
   QDialog dialog(parent);
   dialog.setWindowTitle(caption);
+  frameAsDialog(dialog);
   auto* layout = new QVBoxLayout(&dialog);
   auto* prompt = new QLabel(label, &dialog);
   auto* field = new QLineEdit(&dialog);
@@ -47,6 +49,7 @@ std::optional<QString> askText(QWidget* parent, const QString& caption, const QS
 TextMapDialog::TextMapDialog(const CVordaDoc& doc, QWidget* parent)
     : QDialog(parent), doc_(doc), number_(new QLineEdit(this)), name_(new QLabel(this)) {
   setWindowTitle(QStringLiteral("Text Map"));
+  frameAsDialog(*this);
   number_->setValidator(new QIntValidator(0, 9999, number_));
   name_->setMinimumWidth(200);
   auto* form = new QFormLayout;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "app/dialog_frame.h"
 #include "app/vorda_view.h"
 
 namespace vorda::app {
@@ -33,6 +34,7 @@ QDialogButtonBox* buttonsOf(QDialog& dialog, QVBoxLayout* layout) {
 bool runSetOriginDialog(QWidget* parent, CVordaView& view) {
   QDialog dialog(parent);
   dialog.setWindowTitle(QStringLiteral("Set View Origin"));
+  frameAsDialog(dialog);
   auto* column = numberField(dialog, 1, view.lastColumn() + 1, view.originColumn());
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("&Column to display at left:"), column);
@@ -50,6 +52,7 @@ bool runSetOriginDialog(QWidget* parent, CVordaView& view) {
 bool runPrintAreaDialog(QWidget* parent, CVordaView& view) {
   QDialog dialog(parent);
   dialog.setWindowTitle(QStringLiteral("Set Print Area"));
+  frameAsDialog(dialog);
   const std::array<int, 4> area = view.printArea();
   auto* left = numberField(dialog, 1, 30, area[0]);
   auto* right = numberField(dialog, 1, 30, area[1]);

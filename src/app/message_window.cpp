@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "app/dialog_frame.h"
 #include "qtcanvas/latin1.h"
 #include "qtcanvas/qpainter_canvas.h"
 
@@ -13,6 +14,7 @@ namespace vorda::app {
 MessageWindow::MessageWindow(std::string_view text, std::string_view caption, QWidget* parent)
     : QDialog(parent), field_(new QPlainTextEdit(this)) {
   setWindowTitle(fromLatin1(caption));
+  frameAsDialog(*this);
   field_->setReadOnly(true);
   field_->setAccessibleName(fromLatin1(caption));
   // A cursor the keys move, so that Ctrl+Home, Ctrl+End and the page keys scroll once the text has been clicked.

@@ -14,11 +14,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/dialog_frame.h"
 #include "app/document_session.h"
-#include "qtcanvas/latin1.h"
 #include "app/plan_entry_dialogs.h"
 #include "app/text_view.h"
 #include "orders/order_operations.h"
+#include "qtcanvas/latin1.h"
 #include "reports/order_check.h"
 
 namespace vorda::app {
@@ -113,6 +114,7 @@ void keepRoomWhenHidden(QWidget* widget) {
 void waitForUnhide(QWidget* parent, const QString& caption, QPoint at) {
   QDialog standIn(parent);
   standIn.setWindowTitle(caption);
+  frameAsDialog(standIn);
   auto* layout = new QVBoxLayout(&standIn);
   layout->addWidget(new QLabel(QString::fromLatin1(OrderEntryModel::kHiddenPrompt), &standIn));
   auto* unhide = new QPushButton(QString::fromLatin1(OrderEntryModel::kUnhideButton), &standIn);
@@ -127,6 +129,7 @@ void waitForUnhide(QWidget* parent, const QString& caption, QPoint at) {
 
 OrderEntryDialog::OrderEntryDialog(OrderEntryModel& model, Host& host, QWidget* parent)
     : QDialog(parent), model_(model), host_(host) {
+  frameAsDialog(*this);
   build();
   connectControls();
   refresh();

@@ -8,8 +8,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "qtcanvas/latin1.h"
+#include "app/dialog_frame.h"
 #include "app/text_view.h"
+#include "qtcanvas/latin1.h"
 
 namespace vorda::app {
 
@@ -30,6 +31,7 @@ void showText(QLineEdit* field, const std::string& text) {
 bool runPlanEntryDialog(PlanEntryDialog& model, Host& host, QWidget* parent) {
   QDialog dialog(parent);
   dialog.setWindowTitle(fromLatin1(model.caption()));
+  frameAsDialog(dialog);
   const QString prompt = fromLatin1(model.prompt());
   auto* label = new QLabel(prompt, &dialog);
   label->setVisible(!prompt.isEmpty());

@@ -9,10 +9,11 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "app/dialog_frame.h"
 #include "app/document_session.h"
-#include "qtcanvas/latin1.h"
 #include "app/order_entry_dialog.h"
 #include "files/outgoing_moves.h"
+#include "qtcanvas/latin1.h"
 
 namespace vorda::app {
 
@@ -66,6 +67,7 @@ SendCheckWindow::SendCheckWindow(DocumentSession& session, QWidget* parent)
       save_(button(this, QStringLiteral("&Save"))),
       cancel_(button(this, QStringLiteral("Cancel"))) {
   setWindowTitle(QStringLiteral("Check and Save Moves - ") + session.title());
+  frameAsDialog(*this);
   list_->setFont(fixedFont());
   list_->setAccessibleName(QStringLiteral("Characters without orders, possible problems and kingdom orders"));
   auto* left = new QSplitter(Qt::Vertical, this);

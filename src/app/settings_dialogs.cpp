@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/dialog_frame.h"
 #include "core/settings_dialogs.h"
 
 namespace vorda::app {
@@ -39,6 +40,7 @@ double numberIn(const QLineEdit* field) { return field->text().trimmed().toDoubl
 bool runScalingDialog(QWidget* parent, Settings& settings, SettingsStore& store) {
   QDialog dialog(parent);
   dialog.setWindowTitle(QStringLiteral("Set Scaling Factor For Printouts"));
+  frameAsDialog(dialog);
   ScalingDialogModel model(settings);
   auto* mapScale = new QLineEdit(QString::number(model.mapScale), &dialog);
   auto* textScale = new QLineEdit(QString::number(model.textScale), &dialog);
@@ -69,6 +71,7 @@ bool runScalingDialog(QWidget* parent, Settings& settings, SettingsStore& store)
 bool runBordersDialog(QWidget* parent, Settings& settings, SettingsStore& store) {
   QDialog dialog(parent);
   dialog.setWindowTitle(QStringLiteral("Show Borders"));
+  frameAsDialog(dialog);
   BordersDialogModel model(settings);
   auto* group = new QButtonGroup(&dialog);
   auto* box = new QGroupBox(&dialog);
@@ -98,6 +101,7 @@ bool runBordersDialog(QWidget* parent, Settings& settings, SettingsStore& store)
 bool runTagsDialog(QWidget* parent, Settings& settings, SettingsStore& store) {
   QDialog dialog(parent);
   dialog.setWindowTitle(QStringLiteral("Tag Provinces"));
+  frameAsDialog(dialog);
   TagsDialogModel model(settings);
   auto* leaders = new QCheckBox(QStringLiteral("With Your &Leaders"), &dialog);
   auto* heroes = new QCheckBox(QStringLiteral("With Foreign &Heroes"), &dialog);
@@ -129,10 +133,12 @@ bool runTagsDialog(QWidget* parent, Settings& settings, SettingsStore& store) {
 bool runHeraldryDirectoryDialog(QWidget* parent, Settings& settings, SettingsStore& store, Host& host) {
   QDialog dialog(parent);
   dialog.setWindowTitle(QStringLiteral("Set Heraldry Directory"));
+  frameAsDialog(dialog);
   HeraldryDirectoryModel model(settings);
   auto* field = new QLineEdit(QString::fromStdString(model.directory), &dialog);
   field->setMaxLength(static_cast<int>(HeraldryDirectoryModel::kMaxLength));
   field->setMinimumWidth(320);
+  field->setAccessibleName(QStringLiteral("Heraldry Directory"));
   auto* browse = new QPushButton(QStringLiteral("&Browse..."), &dialog);
   QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, field] {
     const QString chosen =

@@ -8,10 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/dialog_frame.h"
 #include "app/document_session.h"
-#include "qtcanvas/latin1.h"
 #include "app/vorda_app.h"
 #include "core/document_queries.h"
+#include "qtcanvas/latin1.h"
 
 namespace vorda::app {
 
@@ -21,6 +22,7 @@ TurnChangesWindow::TurnChangesWindow(DocumentSession& newer, DocumentSession& ol
       comparison_(compareTurns(newer.doc(), older.doc())),
       list_(new QListWidget(this)) {
   setWindowTitle(QStringLiteral("What Changed - ") + newer.title());
+  frameAsDialog(*this);
   QFont font(QStringLiteral("Courier New"));
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
