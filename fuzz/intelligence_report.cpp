@@ -1,11 +1,12 @@
 // Fuzzes reading an intelligence report and placing its characters by the provinces named in their notes: no text
 // may crash, hang or read outside a table. The first byte chooses the kingdom, the second the turn.
+#include "files/intelligence_report.h"
+
 #include <cstdint>
 #include <memory>
 #include <sstream>
 #include <string>
 
-#include "files/intelligence_report.h"
 #include "files/intelligence_sightings.h"
 
 namespace {

@@ -1,11 +1,12 @@
 // Fuzzes loading the moderator's results text and reading its facts: no text may crash, hang or read outside a
 // table.
+#include "files/results_text.h"
+
 #include <cstdint>
 #include <memory>
 #include <sstream>
 #include <string>
 
-#include "files/results_text.h"
 #include "reports/results_facts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

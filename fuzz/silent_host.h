@@ -9,7 +9,7 @@ class SilentHost : public Host {
  public:
   MessageAnswer messageBox(std::string_view, std::string_view, MessageIcon, MessageButtons buttons) override {
     return (buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel) ? MessageAnswer::Yes
-                                                                                         : MessageAnswer::Ok;
+                                                                                        : MessageAnswer::Ok;
   }
   void messageWindow(std::string_view, std::string_view) override {}
   void beep() override {}

@@ -31,14 +31,14 @@ class Dice {
 constexpr int kPlayer = 3;
 constexpr int kKingdoms = 12;
 
-const char* const kKings[kKingdoms] = {"Harald", "Morwen", "Tiberius", "Aldric", "Ysolde", "Gorm",
+const char* const kKings[kKingdoms] = {"Harald",  "Morwen",  "Tiberius",  "Aldric", "Ysolde",  "Gorm",
                                        "Caradoc", "Elspeth", "Vortigern", "Isolde", "Brannoc", "Sigrun"};
-const char* const kTitles[kKingdoms] = {"King", "Queen", "Emperor", "King", "Queen", "Chief",
-                                        "Lord", "Lady", "Warlord", "Duchess", "Baron", "Queen"};
-const char* const kSuffixes[kKingdoms] = {"the Red", "of Dunmor", "the Elder", "the Just", "the Fair", "Ironhand",
-                                          "the Wise", "of the Isles", "Blackbeard", "the Bright", "the Bold",
-                                          "Stormborn"};
-const char* const kSyllables[] = {"Ar", "ben", "Cal", "dor", "El", "fen", "Gar", "hol", "Is", "kar",
+const char* const kTitles[kKingdoms] = {"King", "Queen", "Emperor", "King",    "Queen", "Chief",
+                                        "Lord", "Lady",  "Warlord", "Duchess", "Baron", "Queen"};
+const char* const kSuffixes[kKingdoms] = {"the Red",    "of Dunmor",  "the Elder", "the Just",
+                                          "the Fair",   "Ironhand",   "the Wise",  "of the Isles",
+                                          "Blackbeard", "the Bright", "the Bold",  "Stormborn"};
+const char* const kSyllables[] = {"Ar",  "ben", "Cal", "dor", "El", "fen", "Gar", "hol", "Is", "kar",
                                   "Lor", "mar", "Nor", "wen", "Or", "ric", "Tal", "vin", "Ul", "dan"};
 
 std::string provinceName(Dice& dice) {
@@ -73,7 +73,8 @@ void addMap(CVordaDoc& d, vorda::test::XkContent& content, Dice& dice) {
     for (int r = 0; r < 15; ++r) {
       const bool sea = r == 0 || r == 14 || c == 0 || (c >= 17 && c <= 18 && r >= 3 && r <= 11);
       d.provinceTerrain[c][r] = static_cast<int16_t>(sea ? 5 : dice.roll(5));
-      setSlotText(d.provinceName[c][r], sea ? (c < 17 ? "Mare Occidens" : "the Narrow Sea") : provinceName(dice).c_str());
+      setSlotText(d.provinceName[c][r],
+                  sea ? (c < 17 ? "Mare Occidens" : "the Narrow Sea") : provinceName(dice).c_str());
       d.provinceRace[c][r] = static_cast<int16_t>(sea ? 7 : dice.roll(4));
       d.provinceArmyType[c][r] = {static_cast<int16_t>(sea ? 14 : dice.roll(11)), static_cast<int16_t>(sea ? 15 : 1)};
       d.provinceTax[c][r] = static_cast<int8_t>(dice.roll(11));
@@ -133,9 +134,9 @@ void addCharacters(CVordaDoc& d, vorda::test::XkContent& content) {
     std::array<int, 4> skills;
   };
   const Hero heroes[] = {
-      {30, "Brother Anselm", 12, 6, {5, 4, 14, 2}}, {31, "Wulfgar", 11, 7, {4, 5, 0, 2}},
+      {30, "Brother Anselm", 12, 6, {5, 4, 14, 2}},  {31, "Wulfgar", 11, 7, {4, 5, 0, 2}},
       {32, "Mistress Quill", 10, 5, {13, 4, 11, 3}}, {33, "Thorvald", 13, 8, {2, 4, 1, 2}},
-      {34, "Saeward", 12, 7, {3, 5, 4, 1}},         {35, "Old Mother Hild", 10, 8, {10, 5, 8, 2}},
+      {34, "Saeward", 12, 7, {3, 5, 4, 1}},          {35, "Old Mother Hild", 10, 8, {10, 5, 8, 2}},
       {36, "Cedric Longbow", 11, 5, {3, 6, 12, 1}},  {37, "Elfrida", 13, 6, {7, 4, 9, 3}},
       {38, "Osric", 12, 8, {1, 4, 12, 3}},           {39, "Grimbald", 14, 6, {6, 3, 11, 2}},
       {40, "Hereward", 9, 7, {12, 5, 13, 2}},
@@ -144,11 +145,13 @@ void addCharacters(CVordaDoc& d, vorda::test::XkContent& content) {
     addCharacter(d, h.k, h.name, kPlayer, h.col, h.row, h.skills);
     content.characterRecords.push_back(h.k);
   }
-  d.charRace[37] = 1;  // an elf
+  d.charRace[37] = 1;    // an elf
   d.charStatus[40] = 1;  // a provincial chieftain
   const Hero strangers[] = {
-      {50, "Red Ivar", 15, 6, {4, 6, 0, 3}},    {51, "Lady Morgause", 8, 9, {6, 5, 8, 3}},
-      {52, "Fingal", 20, 4, {2, 5, 1, 4}},      {53, "Gwendolen", 5, 11, {5, 3, 14, 4}},
+      {50, "Red Ivar", 15, 6, {4, 6, 0, 3}},
+      {51, "Lady Morgause", 8, 9, {6, 5, 8, 3}},
+      {52, "Fingal", 20, 4, {2, 5, 1, 4}},
+      {53, "Gwendolen", 5, 11, {5, 3, 14, 4}},
   };
   for (const Hero& h : strangers) {
     addCharacter(d, h.k, h.name, 0, h.col, h.row, h.skills);
@@ -176,7 +179,7 @@ void addArmies(CVordaDoc& d, Dice& dice) {
   army(13, 8, 33, 1, 14);
   for (int c = 10; c <= 13; ++c) army(c, 5 + (c % 4), 254, 1, 0);  // garrisons
   army(12, 7, 34, 1, 8);
-  army(12, 7, 34, 3, 2);  // skeletal
+  army(12, 7, 34, 3, 2);    // skeletal
   army(16, 6, 254, 2, 10);  // mercenaries
   army(15, 6, 50, 1, 11);
   army(15, 6, 50, 1, 5);
@@ -191,8 +194,8 @@ void addFeaturesAndTreasures(CVordaDoc& d, vorda::test::XkContent& content) {
     d.featureMonster[f] = 60;
     content.features.push_back(f);
   }
-  const int extra[][4] = {{20, 12, 7, 1},  {21, 14, 9, 29}, {22, 9, 4, 38}, {23, 16, 10, 60},
-                          {24, 8, 12, 5},  {25, 22, 6, 43}, {26, 5, 3, 53}};
+  const int extra[][4] = {{20, 12, 7, 1}, {21, 14, 9, 29}, {22, 9, 4, 38}, {23, 16, 10, 60},
+                          {24, 8, 12, 5}, {25, 22, 6, 43}, {26, 5, 3, 53}};
   for (const auto& e : extra) {
     d.featureCol[e[0]] = static_cast<uint8_t>(e[1]);
     d.featureRow[e[0]] = static_cast<uint8_t>(e[2]);
@@ -204,12 +207,11 @@ void addFeaturesAndTreasures(CVordaDoc& d, vorda::test::XkContent& content) {
     int t, type, holder;
     const char* name;
   };
-  const Item items[] = {{3, 0, 3, "Banner of Kings"},     {20, 3, 36, "Elven Bow"},
-                        {21, 4, 31, "Sword of Ages"},     {22, 15, 30, "Amulet of Rebirth"},
-                        {23, 27, 32, "Ring of Charm"},    {24, 40, 37, "Wand of Winds"},
-                        {25, 72, 3, "Chest of Gold"},     {26, 13, 40, "Seeing Stone"},
-                        {27, 5, 30, "Holy Relic"},        {28, 90, 35, "Dragon Egg"},
-                        {29, 11, 32, "Gloves of Shadow"}, {30, 50, 254, "Lost Crown"}};
+  const Item items[] = {
+      {3, 0, 3, "Banner of Kings"},      {20, 3, 36, "Elven Bow"},         {21, 4, 31, "Sword of Ages"},
+      {22, 15, 30, "Amulet of Rebirth"}, {23, 27, 32, "Ring of Charm"},    {24, 40, 37, "Wand of Winds"},
+      {25, 72, 3, "Chest of Gold"},      {26, 13, 40, "Seeing Stone"},     {27, 5, 30, "Holy Relic"},
+      {28, 90, 35, "Dragon Egg"},        {29, 11, 32, "Gloves of Shadow"}, {30, 50, 254, "Lost Crown"}};
   for (const Item& i : items) {
     d.treasureType[i.t] = static_cast<int16_t>(i.type);
     d.treasureHolder[i.t] = static_cast<int16_t>(i.holder);
@@ -220,8 +222,8 @@ void addFeaturesAndTreasures(CVordaDoc& d, vorda::test::XkContent& content) {
 }
 
 void addDiscoveries(CVordaDoc& d, vorda::test::XkContent& content) {
-  const std::pair<int, const char*> found[] = {{2, "Pony Express"},     {0, "LandShip"},  {22, "Penicillin"},
-                                               {39, "Cotton Gin"},      {37, "Aspirin Pill"}, {14, "Compass"}};
+  const std::pair<int, const char*> found[] = {{2, "Pony Express"}, {0, "LandShip"},      {22, "Penicillin"},
+                                               {39, "Cotton Gin"},  {37, "Aspirin Pill"}, {14, "Compass"}};
   for (const auto& [n, name] : found) {
     setSlotText(d.discoveryName[n], name);
     content.discoveries.push_back(n);
@@ -406,8 +408,11 @@ AllyView isoldesView() {
               {64, "Tegid Foel", 18, 12, {13, 5, 11, 2}},
               {65, "Nest", 15, 9, {10, 4, 7, 3}}};
   v.seen = {{61, nullptr, 25, 5, {}}, {39, "Grimbald", 13, 6, {}}, {70, "Cadwallon", 21, 7, {}}};
-  v.armies = {{33, 28, 2, 254, 1, 1}, {40, 16, 10, 63, 4, 4}, {41, 18, 12, 64, 5, 3},
-              {42, 15, 9, 65, 19, 4}, {43, 17, 11, 254, 0, 2}};
+  v.armies = {{33, 28, 2, 254, 1, 1},
+              {40, 16, 10, 63, 4, 4},
+              {41, 18, 12, 64, 5, 3},
+              {42, 15, 9, 65, 19, 4},
+              {43, 17, 11, 254, 0, 2}};
   v.treasures = {{32, 80, 63, "Sack of Silver"}, {30, 50, 254, "Lost Crown"}};
   v.features = {{28, 17, 11, 4, 33}, {23, 16, 10, 4, 60}};
   v.discoveries = {{14, "Compass"}, {30, "Windmill"}};

@@ -3,7 +3,6 @@
 // for a vote, or the "Vote For King" dialog while a vote is under way) and "Reset Dead King's Abilities". Each
 // shows the engine's model and hands OK to it; Cancel changes nothing.
 
-
 #include "core/document.h"
 #include "core/host.h"
 #include "orders/treaty_model.h"

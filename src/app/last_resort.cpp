@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "app/document_session.h"
-#include "qtcanvas/latin1.h"
 #include "app/vorda_app.h"
 #include "core/message_paths.h"
+#include "qtcanvas/latin1.h"
 
 namespace vorda::app {
 

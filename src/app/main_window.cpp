@@ -198,10 +198,10 @@ void CMainFrame::buildMenus() {
         {kCmdTreatWithKings, kCmdBreakWithKings, kCmdVote, kCmdSetNewAbilities, kCmdNone, kCmdLocateHero,
          kCmdLocateProvince, kCmdNone, kCmdSimulateBattle, kCmdCheckActions, kCmdWhatChanged});
     add(bar->addMenu(QStringLiteral("&View")),
-        {kCmdToolbar, kCmdStatusBar, kCmdNone, kCmdVerticalSplit, kCmdHorizontalSplit, kCmdSetOrigin, kCmdNone,
-         kCmdZoomIn, kCmdZoomOut, kCmdActualSize, kCmdNone, kCmdResultsWindow, kCmdAnalysisWindow, kCmdNone,
-         kCmdTimelineStart, kCmdTimelineAfter1, kCmdTimelineAfter2, kCmdTimelineAfter3, kCmdTimelineAfter4,
-         kCmdTimelineAfter5});
+        {kCmdToolbar,        kCmdStatusBar,      kCmdNone,           kCmdVerticalSplit,  kCmdHorizontalSplit,
+         kCmdSetOrigin,      kCmdNone,           kCmdZoomIn,         kCmdZoomOut,        kCmdActualSize,
+         kCmdNone,           kCmdResultsWindow,  kCmdAnalysisWindow, kCmdNone,           kCmdTimelineStart,
+         kCmdTimelineAfter1, kCmdTimelineAfter2, kCmdTimelineAfter3, kCmdTimelineAfter4, kCmdTimelineAfter5});
     add(bar->addMenu(QStringLiteral("&Options")),
         {kCmdPrintoutScaling, kCmdPrintInColor, kCmdPrintArea, kCmdNone, kCmdEmptyHexes, kCmdShowDiscoveries,
          kCmdShowTreasures, kCmdShowHeroes, kCmdNone, kCmdBorders, kCmdTags, kCmdNone, kCmdHeraldryDirectory, kCmdNone,

@@ -7,10 +7,14 @@ constexpr const char* ordinalSuffix(int n) {
   const int lastTwo = n % 100;
   if (lastTwo >= 11 && lastTwo <= 13) return "th";
   switch (n % 10) {
-    case 1: return "st";
-    case 2: return "nd";
-    case 3: return "rd";
-    default: return "th";
+    case 1:
+      return "st";
+    case 2:
+      return "nd";
+    case 3:
+      return "rd";
+    default:
+      return "th";
   }
 }
 

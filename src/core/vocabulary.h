@@ -114,8 +114,8 @@ inline constexpr int kMercenary = 2;
 
 // Skills, indexed by skill number; the last entry stands for no skill.
 inline constexpr const char* skillName[] = {
-    "Tactics", "Marches", "Navigation", "Archery", "Meleeing", "White Magic", "Necromancy", "Element Magic",
-    "Psychic Magic", "Illusions", "Druidism", "Thievery", "Exploring", "Spying", "Sageness", "None",
+    "Tactics",       "Marches",   "Navigation", "Archery",  "Meleeing",  "White Magic", "Necromancy", "Element Magic",
+    "Psychic Magic", "Illusions", "Druidism",   "Thievery", "Exploring", "Spying",      "Sageness",   "None",
 };
 inline constexpr const char* skillCode[] = {
     "TA", "MA", "NA", "AR", "ME", "WH", "NE", "EL", "PS", "IL", "DR", "TH", "EX", "SP", "SA", "no",
@@ -132,46 +132,119 @@ constexpr int alignmentFactor(int charAlign, int skill) {
 // Special abilities, indexed by skill * kAbilitiesPerSkill + n; a character's levelAbility values are such indices.
 inline constexpr const char* specialAbilityName[] = {
     // Tactics
-    "Tactical +10%", "Tactical +15%", "Tactical +20%", "Combined Arms", "Training +100%", "Halve Adverse Terrain",
+    "Tactical +10%",
+    "Tactical +15%",
+    "Tactical +20%",
+    "Combined Arms",
+    "Training +100%",
+    "Halve Adverse Terrain",
     // Marches
-    "March Infantry", "March Cavalry", "Ferry Troops", "MA4", "MA5", "MA6",
+    "March Infantry",
+    "March Cavalry",
+    "Ferry Troops",
+    "MA4",
+    "MA5",
+    "MA6",
     // Navigation
-    "Naval +10%", "Naval +15%", "Naval +20%", "Hug Coastline", "Naval Combined Arms", "Long Naval Defend",
+    "Naval +10%",
+    "Naval +15%",
+    "Naval +20%",
+    "Hug Coastline",
+    "Naval Combined Arms",
+    "Long Naval Defend",
     // Archery
-    "Extra Shot", "Long Range", "Short Range", "AR4", "AR5", "AR6",
+    "Extra Shot",
+    "Long Range",
+    "Short Range",
+    "AR4",
+    "AR5",
+    "AR6",
     // Meleeing
-    "Melee +10%, +1", "Control Temper", "Duelling", "1-5 Extra Hit Points", "Evasion", "ME6",
+    "Melee +10%, +1",
+    "Control Temper",
+    "Duelling",
+    "1-5 Extra Hit Points",
+    "Evasion",
+    "ME6",
     // White Magic
-    "Enhanced Resurrection", "Evil Symbol", "Gate Angel", "Words of Healing", "White Places", "Know Alignment",
+    "Enhanced Resurrection",
+    "Evil Symbol",
+    "Gate Angel",
+    "Words of Healing",
+    "White Places",
+    "Know Alignment",
     // Necromancy
-    "Leave Skeletals", "More Targets", "Scar Terrain", "Gate Demon", "Dark Places", "Witchsight",
+    "Leave Skeletals",
+    "More Targets",
+    "Scar Terrain",
+    "Gate Demon",
+    "Dark Places",
+    "Witchsight",
     // Element Magic
-    "Enhanced Earthquake", "Waterball", "Mystic Winds", "Lava Pool", "Elemental Places", "Make Gems",
+    "Enhanced Earthquake",
+    "Waterball",
+    "Mystic Winds",
+    "Lava Pool",
+    "Elemental Places",
+    "Make Gems",
     // Psychic Magic
-    "Enhanced Clairvoyance", "Enhanced Charm", "Locate Object", "Auger Combat", "Psychic Places", "Sense Danger",
+    "Enhanced Clairvoyance",
+    "Enhanced Charm",
+    "Locate Object",
+    "Auger Combat",
+    "Psychic Places",
+    "Sense Danger",
     // Illusions
-    "Enhanced Illusory Terrain", "Enhanced Invisibility", "Illusory Fog",
-    "Illusory Hero", "Illusory Places", "Detect Illusion",
+    "Enhanced Illusory Terrain",
+    "Enhanced Invisibility",
+    "Illusory Fog",
+    "Illusory Hero",
+    "Illusory Places",
+    "Detect Illusion",
     // Druidism
-    "Know Forces", "Whale Transport", "Horse Control", "Lead Dinosaurs", "Transport Ents", "Trade Treasures",
+    "Know Forces",
+    "Whale Transport",
+    "Horse Control",
+    "Lead Dinosaurs",
+    "Transport Ents",
+    "Trade Treasures",
     // Thievery
-    "Thief +15%", "Thief Banditry", "Thief Piracy", "Treasury Raids", "TH5", "TH6",
+    "Thief +15%",
+    "Thief Banditry",
+    "Thief Piracy",
+    "Treasury Raids",
+    "TH5",
+    "TH6",
     // Exploring
-    "Military Maps", "Find Water", "Explorers Society", "Trade Routes", "Explore Difficult Terrain", "Find Mines",
+    "Military Maps",
+    "Find Water",
+    "Explorers Society",
+    "Trade Routes",
+    "Explore Difficult Terrain",
+    "Find Mines",
     // Spying
-    "Assassinate", "Trail 'n Mail", "Double Agent", "Brainwash", "Super Slueth", "Expanded Info",
+    "Assassinate",
+    "Trail 'n Mail",
+    "Double Agent",
+    "Brainwash",
+    "Super Slueth",
+    "Expanded Info",
     // Sageness
-    "Super Sage", "SA2", "SA3", "SA4", "SA5", "SA6",
+    "Super Sage",
+    "SA2",
+    "SA3",
+    "SA4",
+    "SA5",
+    "SA6",
 };
 
 // Races, indexed by race number. The army prefix goes before an army's type name in army listings.
 inline constexpr const char* raceName[] = {
-    "Human", "Elf", "Dwarf", "Orc", "Dragon", "Eagle", "Whale", "no race", "Merman", "Ent", "Troll", "Were",
-    "Dinosaur",
+    "Human", "Elf", "Dwarf", "Orc", "Dragon", "Eagle", "Whale", "no race", "Merman", "Ent", "Troll", "Were", "Dinosaur",
 };
 inline constexpr const char* racePlural[] = {
-    "Humans", "Elves", "Dwarves", "Orcs", "Dragons", "Eagles", "Whales", "no races", "Mermen", "Ents", "Trolls",
-    "Werefolk", "Dinosaurs",
+    "Humans",   "Elves",  "Dwarves", "Orcs",   "Dragons",  "Eagles",    "Whales",
+    "no races", "Mermen", "Ents",    "Trolls", "Werefolk", "Dinosaurs",
 };
 inline constexpr const char* raceAbbrev[] = {
     "Hum", "Elf", "Dwf", "Orc", "Drg", "Eag", "Wha", "", "Mer", "Ent", "Trl", "Wer", "Din",
@@ -190,10 +263,16 @@ inline constexpr const char* alignAbbrev[] = {
 
 // Tempers, indexed by temper number.
 inline constexpr const char* temperName[] = {
-    "Cowardly", "Cautious", "Brave", "Berserk",
+    "Cowardly",
+    "Cautious",
+    "Brave",
+    "Berserk",
 };
 inline constexpr const char* temperAbbrev[] = {
-    "Cowrd", "Cauts", "Brave", "Bersk",
+    "Cowrd",
+    "Cauts",
+    "Brave",
+    "Bersk",
 };
 
 // Terrains, indexed by terrain number. terrainSymbol holds one plain character per terrain (no terminating NUL);
@@ -205,50 +284,50 @@ inline constexpr char terrainSymbol[] = {'_', '.', '&', '+', '^', '~', '?'};
 
 // Army types, indexed by army type.
 inline constexpr const char* armyTypeShort[] = {
-    "Garrison",  // 0
-    "Bowmen",  // 1
-    "Axemen",  // 2
-    "Phalanx",  // 3
-    "Legion",  // 4
-    "Lt Cav",  // 5
-    "Hvy Cav",  // 6
-    "Chariots",  // 7
+    "Garrison",   // 0
+    "Bowmen",     // 1
+    "Axemen",     // 2
+    "Phalanx",    // 3
+    "Legion",     // 4
+    "Lt Cav",     // 5
+    "Hvy Cav",    // 6
+    "Chariots",   // 7
     "Elephants",  // 8
-    "Camels",  // 9
-    "Wargs",  // 10
-    "Dragons",  // 11
-    "Eagles",  // 12
-    "League",  // 13
-    "Fleet",  // 14
-    "None",  // 15
-    "Mermen",  // 16
-    "Ents",  // 17
-    "Trolls",  // 18
-    "Weres",  // 19
+    "Camels",     // 9
+    "Wargs",      // 10
+    "Dragons",    // 11
+    "Eagles",     // 12
+    "League",     // 13
+    "Fleet",      // 14
+    "None",       // 15
+    "Mermen",     // 16
+    "Ents",       // 17
+    "Trolls",     // 18
+    "Weres",      // 19
     "Dinosaurs",  // 20
 };
 inline constexpr const char* armyTypeName[] = {
-    "Garrison",  // 0
-    "Bowmen",  // 1
-    "Axemen",  // 2
-    "Phalanx",  // 3
-    "Legion",  // 4
+    "Garrison",       // 0
+    "Bowmen",         // 1
+    "Axemen",         // 2
+    "Phalanx",        // 3
+    "Legion",         // 4
     "Light Cavalry",  // 5
     "Heavy Cavalry",  // 6
-    "Chariots",  // 7
-    "Elephants",  // 8
-    "Camel Corps",  // 9
-    "Warg Riders",  // 10
-    "Dragons",  // 11
-    "Eagles",  // 12
-    "Whales",  // 13
-    "Fleet",  // 14
-    "None",  // 15
-    "Mermen",  // 16
-    "Ents",  // 17
-    "Trolls",  // 18
-    "Were-host",  // 19
-    "Dinosaurs",  // 20
+    "Chariots",       // 7
+    "Elephants",      // 8
+    "Camel Corps",    // 9
+    "Warg Riders",    // 10
+    "Dragons",        // 11
+    "Eagles",         // 12
+    "Whales",         // 13
+    "Fleet",          // 14
+    "None",           // 15
+    "Mermen",         // 16
+    "Ents",           // 17
+    "Trolls",         // 18
+    "Were-host",      // 19
+    "Dinosaurs",      // 20
 };
 inline constexpr const char* armyTypeCode[] = {
     "Ga",  // 0
@@ -266,7 +345,7 @@ inline constexpr const char* armyTypeCode[] = {
     "Ea",  // 12
     "Wh",  // 13
     "Fl",  // 14
-    "",  // 15
+    "",    // 15
     "Me",  // 16
     "En",  // 17
     "Tr",  // 18
@@ -283,42 +362,42 @@ inline constexpr const char* qualityAbbrev[] = {
 
 // Spells, indexed by spell number; the last entry stands for no spell.
 inline constexpr const char* spellName[] = {
-    "Resurrection",  // 0
-    "Part Sea",  // 1
-    "Bless",  // 2
-    "Holy Symbol",  // 3
-    "Skeletal Army",  // 4
-    "Kill Enemy",  // 5
-    "Plague",  // 6
-    "Hand Of Death",  // 7
-    "Flood",  // 8
-    "Tornado",  // 9
-    "Earthquake",  // 10
-    "Fireball",  // 11
-    "Charm",  // 12
-    "Oratory",  // 13
-    "Clairvoyance",  // 14
-    "Psychic Blast",  // 15
-    "Illusory Terrain",  // 16
-    "Phantasmal Armies",  // 17
-    "Hide Feature",  // 18
-    "Invisibility",  // 19
-    "Spiritwrack",  // 20
-    "Control Undead",  // 21
-    "Ice Suspension",  // 22
-    "Telekinetic Storm",  // 23
+    "Resurrection",           // 0
+    "Part Sea",               // 1
+    "Bless",                  // 2
+    "Holy Symbol",            // 3
+    "Skeletal Army",          // 4
+    "Kill Enemy",             // 5
+    "Plague",                 // 6
+    "Hand Of Death",          // 7
+    "Flood",                  // 8
+    "Tornado",                // 9
+    "Earthquake",             // 10
+    "Fireball",               // 11
+    "Charm",                  // 12
+    "Oratory",                // 13
+    "Clairvoyance",           // 14
+    "Psychic Blast",          // 15
+    "Illusory Terrain",       // 16
+    "Phantasmal Armies",      // 17
+    "Hide Feature",           // 18
+    "Invisibility",           // 19
+    "Spiritwrack",            // 20
+    "Control Undead",         // 21
+    "Ice Suspension",         // 22
+    "Telekinetic Storm",      // 23
     "Mirror-Image Phantasm",  // 24
-    "Gate Angel",  // 25
-    "Words of Healing",  // 26
-    "Scar Terrain",  // 27
-    "Gate Demon",  // 28
-    "Mystic Winds",  // 29
-    "Lava Pool",  // 30
-    "Locate Object",  // 31
-    "Augur Combat",  // 32
-    "Illusory Fog",  // 33
-    "Illusory Hero",  // 34
-    "No spell",  // 35
+    "Gate Angel",             // 25
+    "Words of Healing",       // 26
+    "Scar Terrain",           // 27
+    "Gate Demon",             // 28
+    "Mystic Winds",           // 29
+    "Lava Pool",              // 30
+    "Locate Object",          // 31
+    "Augur Combat",           // 32
+    "Illusory Fog",           // 33
+    "Illusory Hero",          // 34
+    "No spell",               // 35
 };
 inline constexpr const char* spellCode[] = {
     "RE",  // 0
@@ -361,112 +440,145 @@ inline constexpr const char* spellCode[] = {
 
 // Feature types, indexed by featureType; the last entry is the type of a feature not yet identified.
 inline constexpr const char* featureTypeName[] = {
-    "Pyramid",  // 0
-    "Tomb",  // 1
-    "Catacombs",  // 2
-    "Crypt",  // 3
-    "Cave",  // 4
-    "Cavern",  // 5
-    "Volcanic Tunnel",  // 6
-    "Dungeon",  // 7
-    "Maze",  // 8
-    "Labyrinth",  // 9
-    "Tower",  // 10
-    "Castle",  // 11
-    "Great Hall",  // 12
-    "Monastery",  // 13
-    "Temple",  // 14
-    "Petrified Forest",  // 15
-    "Sacred Rock",  // 16
+    "Pyramid",            // 0
+    "Tomb",               // 1
+    "Catacombs",          // 2
+    "Crypt",              // 3
+    "Cave",               // 4
+    "Cavern",             // 5
+    "Volcanic Tunnel",    // 6
+    "Dungeon",            // 7
+    "Maze",               // 8
+    "Labyrinth",          // 9
+    "Tower",              // 10
+    "Castle",             // 11
+    "Great Hall",         // 12
+    "Monastery",          // 13
+    "Temple",             // 14
+    "Petrified Forest",   // 15
+    "Sacred Rock",        // 16
     "Ancient Megaliths",  // 17
-    "Altar",  // 18
-    "Desert Ruins",  // 19
-    "Sunken City",  // 20
-    "Lost City",  // 21
-    "Lost Temple",  // 22
-    "Hollow Tree",  // 23
-    "Glade",  // 24
-    "Hanging Valley",  // 25
-    "Mountain Peak",  // 26
-    "Magic Pool",  // 27
-    "Loch",  // 28
-    "Undersea Cavern",  // 29
-    "Maelstrom",  // 30
-    "encounter area",  // 31
+    "Altar",              // 18
+    "Desert Ruins",       // 19
+    "Sunken City",        // 20
+    "Lost City",          // 21
+    "Lost Temple",        // 22
+    "Hollow Tree",        // 23
+    "Glade",              // 24
+    "Hanging Valley",     // 25
+    "Mountain Peak",      // 26
+    "Magic Pool",         // 27
+    "Loch",               // 28
+    "Undersea Cavern",    // 29
+    "Maelstrom",          // 30
+    "encounter area",     // 31
 };
 
 // Monsters, indexed by featureMonster; the last entry stands for no monster.
 inline constexpr const char* monsterName[] = {
-    "Roc",  // 0
-    "Gryphon",  // 1
-    "Couatl",  // 2
-    "Giant Eagle",  // 3
-    "Sphinx",  // 4
-    "Red Dragon",  // 5
-    "Black Dragon",  // 6
-    "Green Dragon",  // 7
-    "Silver Dragon",  // 8
-    "Gold Dragon",  // 9
-    "Giant Worm",  // 10
-    "Titan",  // 11
-    "Giant",  // 12
-    "Bigfoot",  // 13
-    "Renegade Archer",  // 14
-    "Renegade Swordsman",  // 15
-    "Renegade Priest",  // 16
+    "Roc",                   // 0
+    "Gryphon",               // 1
+    "Couatl",                // 2
+    "Giant Eagle",           // 3
+    "Sphinx",                // 4
+    "Red Dragon",            // 5
+    "Black Dragon",          // 6
+    "Green Dragon",          // 7
+    "Silver Dragon",         // 8
+    "Gold Dragon",           // 9
+    "Giant Worm",            // 10
+    "Titan",                 // 11
+    "Giant",                 // 12
+    "Bigfoot",               // 13
+    "Renegade Archer",       // 14
+    "Renegade Swordsman",    // 15
+    "Renegade Priest",       // 16
     "Renegade Necromancer",  // 17
-    "Elemental Sorceror",  // 18
-    "Renegade Psychic",  // 19
+    "Elemental Sorceror",    // 18
+    "Renegade Psychic",      // 19
     "Renegade Illusionist",  // 20
-    "Witch",  // 21
-    "Dryad",  // 22
-    "Centaur",  // 23
-    "Genie",  // 24
-    "Golem",  // 25
-    "Gargoyle",  // 26
-    "Basilisk",  // 27
-    "Medusa",  // 28
-    "Balrog Demon",  // 29
-    "Marilith Demon",  // 30
-    "Succubus",  // 31
-    "Rakshasha",  // 32
-    "Ice Devil",  // 33
-    "Bone Devil",  // 34
-    "Imp",  // 35
-    "Werewolf",  // 36
-    "Chimera",  // 37
-    "Hydra",  // 38
-    "Beholder",  // 39
-    "Troll",  // 40
-    "Minotaur",  // 41
-    "Giant Wolverine",  // 42
-    "Treant",  // 43
-    "Giant Amoeba",  // 44
+    "Witch",                 // 21
+    "Dryad",                 // 22
+    "Centaur",               // 23
+    "Genie",                 // 24
+    "Golem",                 // 25
+    "Gargoyle",              // 26
+    "Basilisk",              // 27
+    "Medusa",                // 28
+    "Balrog Demon",          // 29
+    "Marilith Demon",        // 30
+    "Succubus",              // 31
+    "Rakshasha",             // 32
+    "Ice Devil",             // 33
+    "Bone Devil",            // 34
+    "Imp",                   // 35
+    "Werewolf",              // 36
+    "Chimera",               // 37
+    "Hydra",                 // 38
+    "Beholder",              // 39
+    "Troll",                 // 40
+    "Minotaur",              // 41
+    "Giant Wolverine",       // 42
+    "Treant",                // 43
+    "Giant Amoeba",          // 44
     "Giant Praying Mantis",  // 45
-    "Giant Scorpion",  // 46
-    "Giant Wasp",  // 47
-    "Giant Spider",  // 48
-    "Ghost",  // 49
-    "Vampire",  // 50
-    "Mummy",  // 51
-    "Banshee",  // 52
-    "Lich",  // 53
-    "Spectre",  // 54
-    "Giant Octopus",  // 55
-    "Giant Clam",  // 56
-    "Elasmosaurus",  // 57
-    "Great White Whale",  // 58
-    "Mermaid",  // 59
-    "no monster",  // 60
+    "Giant Scorpion",        // 46
+    "Giant Wasp",            // 47
+    "Giant Spider",          // 48
+    "Ghost",                 // 49
+    "Vampire",               // 50
+    "Mummy",                 // 51
+    "Banshee",               // 52
+    "Lich",                  // 53
+    "Spectre",               // 54
+    "Giant Octopus",         // 55
+    "Giant Clam",            // 56
+    "Elasmosaurus",          // 57
+    "Great White Whale",     // 58
+    "Mermaid",               // 59
+    "no monster",            // 60
 };
 
 // Codes of the phase orders and of the encounter plan entries, as written in the Moves file.
 inline constexpr const char* orderCode[] = {
     // order codes of the phases, 0..21
-    "MO", "EX", "SE", "RE", "DI", "HI", "FI", "LE", "PI", "CA", "US",
-    "EN", "PR", "SP", "GI", "DE", "PU", "TR", "WA", "__", "ST", "MA",
+    "MO",
+    "EX",
+    "SE",
+    "RE",
+    "DI",
+    "HI",
+    "FI",
+    "LE",
+    "PI",
+    "CA",
+    "US",
+    "EN",
+    "PR",
+    "SP",
+    "GI",
+    "DE",
+    "PU",
+    "TR",
+    "WA",
+    "__",
+    "ST",
+    "MA",
     // encounter plan entry codes, plan entry 0 at index kFirstPlanCode
-    "CA", "US", "SQ", "TA", "SA", "GI", "FU", "ST", "FI", "ME", "FL", "BE", "NM", "SC",
+    "CA",
+    "US",
+    "SQ",
+    "TA",
+    "SA",
+    "GI",
+    "FU",
+    "ST",
+    "FI",
+    "ME",
+    "FL",
+    "BE",
+    "NM",
+    "SC",
 };
 
 // One sage discovery: its number and its description, a name padded to 25 characters and its effect.
@@ -550,8 +662,16 @@ inline constexpr const char* taxLevelName[] = {
 
 // Indexed by a skill level 1..9 when a character is described by his best skill; entry 0 is unused and "".
 inline constexpr const char* fameWord[] = {
-    "", "well known for ", "famous for ", "renowned for ", "world-famous for ", "revered for ", "worshipped for ",
-    "worshipped for ", "worshipped for ", "worshipped for ",
+    "",
+    "well known for ",
+    "famous for ",
+    "renowned for ",
+    "world-famous for ",
+    "revered for ",
+    "worshipped for ",
+    "worshipped for ",
+    "worshipped for ",
+    "worshipped for ",
 };
 
 // Indexed by month 1..12; entry 0 is unused and "".

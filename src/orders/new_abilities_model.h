@@ -1,8 +1,8 @@
 #pragma once
 // The model of "Reset Dead King's Abilities" (Set New Abilities): a new king's name, title, temper, sex and the four
 // ability points he spends on top of his starting skills. Available while the turn says the king is new.
-// Also the king ability check, which recomputes a king's aptitudes from his skills and warns when the skills add up to more
-// than a new king may have. It only warns; the skills are never refused or changed.
+// Also the king ability check, which recomputes a king's aptitudes from his skills and warns when the skills add up to
+// more than a new king may have. It only warns; the skills are never refused or changed.
 
 #include <array>
 #include <optional>

@@ -13,9 +13,9 @@ constexpr int kPointFirst[4] = {1, 4, 8, 12};
 constexpr int kPointLast[4] = {30, 27, 23, 19};
 
 constexpr HeraldryColour kColours[16] = {
-    {0, 0, 0},       {0, 0, 192},   {0, 192, 0},   {0, 192, 192},   {192, 0, 0},   {192, 0, 192},
-    {192, 192, 0},   {128, 128, 128}, {192, 192, 192}, {0, 0, 255}, {0, 255, 0},   {0, 255, 255},
-    {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255},
+    {0, 0, 0},     {0, 0, 192},     {0, 192, 0},     {0, 192, 192},   {192, 0, 0}, {192, 0, 192},
+    {192, 192, 0}, {128, 128, 128}, {192, 192, 192}, {0, 0, 255},     {0, 255, 0}, {0, 255, 255},
+    {255, 0, 0},   {255, 0, 255},   {255, 255, 0},   {255, 255, 255},
 };
 
 void putLittleEndian(std::array<uint8_t, 76>& info, int at, uint32_t value, int bytes) {
@@ -27,10 +27,10 @@ void fillHeader(std::array<uint8_t, 76>& info) {
   putLittleEndian(info, 0, kBannerHeaderSize, 4);
   putLittleEndian(info, 4, kBannerSize, 4);
   putLittleEndian(info, 8, kBannerSize, 4);
-  putLittleEndian(info, 12, 1, 2);        // planes
-  putLittleEndian(info, 14, 8, 2);        // bits per pixel
-  putLittleEndian(info, 24, 30000, 4);    // pixels per metre, horizontally
-  putLittleEndian(info, 28, 30000, 4);    // and vertically
+  putLittleEndian(info, 12, 1, 2);      // planes
+  putLittleEndian(info, 14, 8, 2);      // bits per pixel
+  putLittleEndian(info, 24, 30000, 4);  // pixels per metre, horizontally
+  putLittleEndian(info, 28, 30000, 4);  // and vertically
   putLittleEndian(info, 32, kBannerColours, 4);
   putLittleEndian(info, 36, kBannerColours, 4);
 }

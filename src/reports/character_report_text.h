@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/vocabulary.h"
 #include "core/document.h"
+#include "core/vocabulary.h"
 
 namespace vorda::report {
 

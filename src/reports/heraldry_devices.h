@@ -9,9 +9,9 @@ namespace vorda {
 inline constexpr int kDefaultDeviceCount = 27;
 
 inline constexpr const char* defaultDeviceName[kDefaultDeviceCount] = {
-    "SCOTLAND", "CROSS", "MALTESE",  "FESS",  "LIONRAMP", "BEND",  "CHEVRON", "CROSSLET", "SALTIRE",
-    "CHIEF",    "CHEVY", "IRELAND",  "PALE",  "BARS",     "COBRA", "SERPENT", "ROSE",     "FLEUR",
-    "TOWER",    "PORTCULL", "LANCE", "SWORD", "STAR",     "SUN",   "CROWN",   "LIONPG",   "TRILION",
+    "SCOTLAND", "CROSS",    "MALTESE", "FESS",  "LIONRAMP", "BEND",  "CHEVRON", "CROSSLET", "SALTIRE",
+    "CHIEF",    "CHEVY",    "IRELAND", "PALE",  "BARS",     "COBRA", "SERPENT", "ROSE",     "FLEUR",
+    "TOWER",    "PORTCULL", "LANCE",   "SWORD", "STAR",     "SUN",   "CROWN",   "LIONPG",   "TRILION",
 };
 
 // Charge colours by index 0..8; the field colours are the first six.

@@ -21,13 +21,13 @@
 
 #include "app/app_data.h"
 #include "app/document_session.h"
-#include "qtcanvas/latin1.h"
 #include "app/main_window.h"
 #include "app/qsettings_store.h"
 #include "app/turn_changes_window.h"
 #include "app/vorda_app.h"
 #include "app/vorda_frame.h"
 #include "app/vorda_view.h"
+#include "qtcanvas/latin1.h"
 
 namespace vorda::app {
 namespace {

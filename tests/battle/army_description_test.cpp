@@ -1,7 +1,6 @@
-#include "battle/battle_army.h"
-
 #include <gtest/gtest.h>
 
+#include "battle/battle_army.h"
 #include "battle/battle_tables.h"
 
 namespace vorda {

@@ -21,12 +21,12 @@
 #include "files/batch_merge.h"
 #include "files/merge_turn_file.h"
 #include "files/open_turn_file.h"
+#include "files/save_moves.h"
 #include "map/map_orders.h"
 #include "orders/moves_writer.h"
 #include "orders/new_abilities_model.h"
 #include "orders/order_entry_model.h"
 #include "orders/order_operations.h"
-#include "files/save_moves.h"
 #include "orders/orders_summary.h"
 #include "orders/treaty_model.h"
 #include "orders/undo_redo.h"
@@ -328,8 +328,8 @@ TEST_F(DemoUndo, SavingMarksTheCleanPoint) {
   undoChange(*doc);
   EXPECT_TRUE(doc->modified);
   const std::vector<std::string> summary = buildOrdersSummary(*doc);
-  EXPECT_NE(summary.end(),
-            std::find(summary.begin(), summary.end(), " The game turn for this kingdom has changed and needs to be saved"));
+  EXPECT_NE(summary.end(), std::find(summary.begin(), summary.end(),
+                                     " The game turn for this kingdom has changed and needs to be saved"));
   redoChange(*doc);
   EXPECT_FALSE(doc->modified);
   EXPECT_EQ(dir.read("AK7T12.K3"), movesFileText(*doc, doc->playerKingdom, "AK7T12.K3"));

@@ -40,8 +40,9 @@ TEST(ProvinceDisplayName, SeaNamesLoseTheirPrefixAndGainSea) {
     const char* shown;
   };
   const Case cases[] = {
-      {"Mare Nostrum", 5, "Nostrum Sea"},   {"THE Inner Sea", 5, "Inner Sea"}, {"oceanus Magnus", 5, "Magnus Sea"},
-      {"the Mare Frigid", 5, "Mare Frigid Sea"}, {"Mare Nostrum", 0, "Mare Nostrum"}, {"Deep", 5, "Deep Sea"},
+      {"Mare Nostrum", 5, "Nostrum Sea"},  {"THE Inner Sea", 5, "Inner Sea"},
+      {"oceanus Magnus", 5, "Magnus Sea"}, {"the Mare Frigid", 5, "Mare Frigid Sea"},
+      {"Mare Nostrum", 0, "Mare Nostrum"}, {"Deep", 5, "Deep Sea"},
   };
   auto doc = smallMap();
   for (const Case& c : cases) {
@@ -174,10 +175,8 @@ TEST(CompareOtherCharacters, StatusDescendingThenKingdomAscending) {
     int statusA, kingdomA, statusB, kingdomB, order;
   };
   const Case cases[] = {
-      {7, 2, 4, 1, -1},  // the higher status first, whatever the kingdoms
-      {4, 1, 7, 2, 1},
-      {7, 1, 7, 2, -1},
-      {7, 9, 7, 2, 1},  // 9 is no kingdom of the game: 255, after kingdom 2
+      {7, 2, 4, 1, -1},                                     // the higher status first, whatever the kingdoms
+      {4, 1, 7, 2, 1},  {7, 1, 7, 2, -1}, {7, 9, 7, 2, 1},  // 9 is no kingdom of the game: 255, after kingdom 2
       {7, 2, 7, 2, 0},
   };
   for (const Case& c : cases) {

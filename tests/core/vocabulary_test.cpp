@@ -94,8 +94,8 @@ TEST(SpecialAbilityName, PlaceholderNamesSitInTheirSkillsRow) {
 }
 
 template <std::size_t N>
-void expectDistinctTwoLetterCodes(const char* const (&codes)[N], const char* table, std::size_t first,
-                                  std::size_t last, std::size_t noneEntry = N) {
+void expectDistinctTwoLetterCodes(const char* const (&codes)[N], const char* table, std::size_t first, std::size_t last,
+                                  std::size_t noneEntry = N) {
   std::set<std::string> seen;
   for (std::size_t i = first; i < last; ++i) {
     if (i == noneEntry) continue;

@@ -1,3 +1,5 @@
+#include "files/aux_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 #include <random>
 #include <sstream>
 
-#include "files/aux_file.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
 

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "files/save_moves.h"
 #include "orders/order_fixture.h"
 #include "orders/order_operations.h"
-#include "files/save_moves.h"
 #include "support/recording_host.h"
 
 namespace vorda {

@@ -57,7 +57,9 @@ TEST(ResultsText, AJoinThatWouldReach1024CharactersKeepsBothLines) {
 }
 
 TEST(ResultsText, LongLinesAreCutAndCarriageReturnsDropped) {
-  const Lines lines = load(std::string(2000, 'x') + "\r\nab\rc\r\n\x1A" "after the end\r\n");
+  const Lines lines = load(std::string(2000, 'x') +
+                           "\r\nab\rc\r\n\x1A"
+                           "after the end\r\n");
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].size(), kResultsLineMax);
   EXPECT_EQ(lines[1], "abc");

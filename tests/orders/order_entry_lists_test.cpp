@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/ordinal.h"
-
 #include "orders/order_fixture.h"
 
 namespace vorda {

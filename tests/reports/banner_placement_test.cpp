@@ -52,11 +52,13 @@ TEST(BannerPlacement, BattleLinesCarrySmallBannersAtTheirKingdomNumbers) {
   const Case cases[] = {
       {" ::: 1  ::: 3 ::: 2", {{5, 1}, {12, 3}}},
       {"   :::  3", {{8, 3}}},
-      {" ::: 13 1", {{8, 1}}},       // 13 is no kingdom; the scan goes on two characters later
-      {" ::: A1 B3", {}},           // letters skip two characters, over the digits
-      {"::: 1", {}},                 // must begin with a space
+      {" ::: 13 1", {{8, 1}}},  // 13 is no kingdom; the scan goes on two characters later
+      {" ::: A1 B3", {}},       // letters skip two characters, over the digits
+      {"::: 1", {}},            // must begin with a space
       {" :: 1", {}},
-      {" ::: \xE9" "1", {{6, 1}}},   // a byte above 127 skips one
+      {" ::: \xE9"
+       "1",
+       {{6, 1}}},  // a byte above 127 skips one
   };
   for (const Case& c : cases) {
     std::vector<std::pair<int, int>> found;

@@ -58,9 +58,7 @@ void place(CVordaDoc& doc, int c, int col, int row) {
   doc.charRow[c] = static_cast<uint8_t>(row);
 }
 
-std::vector<std::string> report(CVordaDoc& doc, ReportFlags flags = {}) {
-  return buildCharacterReport(doc, flags);
-}
+std::vector<std::string> report(CVordaDoc& doc, ReportFlags flags = {}) { return buildCharacterReport(doc, flags); }
 
 TEST(CharacterReport, PrintsTheWholeReportOfASmallGame) {
   auto doc = smallGame();
@@ -120,46 +118,27 @@ TEST(CharacterReport, PrintsTheWholeReportOfASmallGame) {
   doc->armyQuality[45] = 3;
   doc->armyKind[45] = 1;
 
-  EXPECT_THAT(report(*doc), ElementsAre(
-      "ak12t5 (Due Mar. 14)     CHARACTERS       Pay   Modified Skills/Aptitudes",
-      "                                           /    Combat     Magical    Special ",
-      "Character        Loc  Align Temp    Race  Ini TaMaNaArMe WhNeElPsIl DrThExSpSa",
-      "Sage Bonus:                                     +2                            ",
-      "Brenna (1)      0304   Good Brave    Elf    0  3 4 0 0 1  4 0 0 0 0  0 0 0 0 0",
-      "                                           20  9 8 7 6 5  4 3 2 1 0  1 2 3 4 5",
-      "Sir Lancelo(20) 0304 Neutrl Bersk  Human   25  0 2 0 1 0  0 0 0 0 0  0 0 0 2 0",
-      "/7   Bow of Truth                           9  0 0 0 0 0  0 0 0 0 0  0 0 0 0 0",
-      "/9   Ring of Ys",
-      "",
-      "           OTHER CHARACTERS",
-      "",
-      "Cadoc (2)       0601 a king character",
-      "Wulf (33)       0505 a Dwarf renowned for Navigation (available for 40g)",
-      "",
-      "           ARMIES",
-      "",
-      "(20) Sir Lancelot du in Avalon (0304) Kingdom of Brenna (1)",
-      "   Vet 45th Elf Bowmen; ",
-      "",
-      "           FEATURES",
-      "",
-      "  # Prov Provice Name and Feature       Monster              Treasure",
-      "  1 0304 Avalon:Castle                  sacked and looted",
-      "",
-      "           SAGE DISCOVERIES                            01 ",
-      "",
-      "Pony Express             (+1 skill in Marches)          y ",
-      "Macadam Roads            (+1 skill in Marches)          y ",
-      "Ice Cream Cone           (+1% revenue)                    ",
-      "",
-      "           KINGDOM SUMMARIES",
-      "",
-      "  # Home  Tax Name",
-      "  0  ??     0 King Arthur the Bold",
-      "  1 0304   17 Queen Brenna of Ys",
-      "  2  ??     0 King Cadoc the Bold",
-      "  3  ??     0 King Dagmar the Bold",
-      ""));
+  EXPECT_THAT(
+      report(*doc),
+      ElementsAre("ak12t5 (Due Mar. 14)     CHARACTERS       Pay   Modified Skills/Aptitudes",
+                  "                                           /    Combat     Magical    Special ",
+                  "Character        Loc  Align Temp    Race  Ini TaMaNaArMe WhNeElPsIl DrThExSpSa",
+                  "Sage Bonus:                                     +2                            ",
+                  "Brenna (1)      0304   Good Brave    Elf    0  3 4 0 0 1  4 0 0 0 0  0 0 0 0 0",
+                  "                                           20  9 8 7 6 5  4 3 2 1 0  1 2 3 4 5",
+                  "Sir Lancelo(20) 0304 Neutrl Bersk  Human   25  0 2 0 1 0  0 0 0 0 0  0 0 0 2 0",
+                  "/7   Bow of Truth                           9  0 0 0 0 0  0 0 0 0 0  0 0 0 0 0", "/9   Ring of Ys",
+                  "", "           OTHER CHARACTERS", "", "Cadoc (2)       0601 a king character",
+                  "Wulf (33)       0505 a Dwarf renowned for Navigation (available for 40g)", "", "           ARMIES",
+                  "", "(20) Sir Lancelot du in Avalon (0304) Kingdom of Brenna (1)", "   Vet 45th Elf Bowmen; ", "",
+                  "           FEATURES", "", "  # Prov Provice Name and Feature       Monster              Treasure",
+                  "  1 0304 Avalon:Castle                  sacked and looted", "",
+                  "           SAGE DISCOVERIES                            01 ", "",
+                  "Pony Express             (+1 skill in Marches)          y ",
+                  "Macadam Roads            (+1 skill in Marches)          y ",
+                  "Ice Cream Cone           (+1% revenue)                    ", "", "           KINGDOM SUMMARIES", "",
+                  "  # Home  Tax Name", "  0  ??     0 King Arthur the Bold", "  1 0304   17 Queen Brenna of Ys",
+                  "  2  ??     0 King Cadoc the Bold", "  3  ??     0 King Dagmar the Bold", ""));
 }
 
 bool hasLineStarting(const std::vector<std::string>& lines, const std::string& start) {
@@ -218,8 +197,8 @@ TEST(CharacterReport, NameFieldIsAlwaysFifteenColumns) {
   };
   const Case cases[] = {
       {"Bob", 5, "Bob (5)        "},
-      {"Abcdefghijk", 5, "Abcdefghijk (5)"},     // just fits after the space
-      {"Abcdefghijkl", 5, "Abcdefghijkl(5)"},    // one more: written over the end
+      {"Abcdefghijk", 5, "Abcdefghijk (5)"},   // just fits after the space
+      {"Abcdefghijkl", 5, "Abcdefghijkl(5)"},  // one more: written over the end
       {"Abcdefghijklmn", 7, "Abcdefghijkl(7)"},
       {"", 88, " (88)          "},
   };
@@ -319,14 +298,14 @@ TEST(CharacterReport, ArmiesAreGroupedAndWrappedAtEightyColumns) {
   addArmy(*doc, {5, 254, 2, 2, 6, 5});
   addArmy(*doc, {6, 254, 3, 3, 4, 0});
   addArmy(*doc, {7, 0, 3, 0, 0, 1}, 4, 4);
-  EXPECT_THAT(armySection(report(*doc)),
-              ElementsAre("(G) Garrison Commander in Avalon (0304) Kingdom of Cadoc (2)",
-                          "   Avg 11th Axemen; Avg 12th Axemen; Avg 13th Axemen; Avg 21st Axemen; ",
-                          "   Avg 22nd Axemen; Avg 103rd Axemen; Avg 111th Axemen; Avg 1st Axemen; ",
-                          "(M) Mercenary in Avalon (0304)", "   Elt 5th Dwf Hvy Cav; ",
-                          "(G) Garrison Commander in Avalon (0304) Kingdom of Cadoc (2)",
-                          "   Dpl 6th Orc Skeletal Legion; ",
-                          "(0) Arthur in ?Province? (0505) Kingdom of Arthur (0)", "   Grn 7th Skeletal Garrison; "));
+  EXPECT_THAT(
+      armySection(report(*doc)),
+      ElementsAre("(G) Garrison Commander in Avalon (0304) Kingdom of Cadoc (2)",
+                  "   Avg 11th Axemen; Avg 12th Axemen; Avg 13th Axemen; Avg 21st Axemen; ",
+                  "   Avg 22nd Axemen; Avg 103rd Axemen; Avg 111th Axemen; Avg 1st Axemen; ",
+                  "(M) Mercenary in Avalon (0304)", "   Elt 5th Dwf Hvy Cav; ",
+                  "(G) Garrison Commander in Avalon (0304) Kingdom of Cadoc (2)", "   Dpl 6th Orc Skeletal Legion; ",
+                  "(0) Arthur in ?Province? (0505) Kingdom of Arthur (0)", "   Grn 7th Skeletal Garrison; "));
 }
 
 TEST(CharacterReport, UnreadableArmyEndsTheSectionAndCutsTheList) {
@@ -346,8 +325,10 @@ TEST(CharacterReport, UnreadableArmyEndsTheSectionAndCutsTheList) {
        {"(G) Garrison Commander in ?Province? (0304)", "   Avg 30th Axemen; ",
         "(0) Arthur in ?Province? (0304) Kingdom of Arthur (0)", "army 31 couldn't be correctly read in"},
        1},
-      {"a bad quality", {31, 254, 1, 0, 2, 6}, {"(G) Garrison Commander in ?Province? (0304)",
-                                                "army 31 couldn't be correctly read in"}, 1},
+      {"a bad quality",
+       {31, 254, 1, 0, 2, 6},
+       {"(G) Garrison Commander in ?Province? (0304)", "army 31 couldn't be correctly read in"},
+       1},
   };
   for (const Case& c : cases) {
     auto doc = smallGame();

@@ -1,5 +1,7 @@
 // The default device files shipped in data/heraldry: each loads, draws a real device, and the ancestral step finds
 // them for every kingdom of a game that sends no heraldry.
+#include "reports/heraldry_devices.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,7 +11,6 @@
 
 #include "reports/ancestral_heraldry.h"
 #include "reports/banner.h"
-#include "reports/heraldry_devices.h"
 #include "reports/heraldry_text.h"
 #include "support/recording_host.h"
 
@@ -56,9 +57,9 @@ TEST(HeraldryDevices, GeometricDevicesLieWhereTheirNamesSay) {
     int fieldX, fieldY;    // a pixel of the field
   };
   const Case cases[] = {
-      {"SCOTLAND", 1, 1, 16, 2},  {"SALTIRE", 30, 1, 1, 14},  {"CROSS", 15, 2, 2, 2},   {"CROSS", 2, 13, 2, 25},
-      {"FESS", 5, 13, 5, 3},      {"PALE", 15, 25, 3, 25},    {"CHIEF", 16, 3, 16, 20}, {"BEND", 2, 2, 28, 3},
-      {"BARS", 10, 5, 10, 9},     {"STAR", 16, 3, 3, 3},      {"SUN", 16, 13, 1, 26},   {"CROSSLET", 15, 13, 2, 2},
+      {"SCOTLAND", 1, 1, 16, 2}, {"SALTIRE", 30, 1, 1, 14}, {"CROSS", 15, 2, 2, 2},   {"CROSS", 2, 13, 2, 25},
+      {"FESS", 5, 13, 5, 3},     {"PALE", 15, 25, 3, 25},   {"CHIEF", 16, 3, 16, 20}, {"BEND", 2, 2, 28, 3},
+      {"BARS", 10, 5, 10, 9},    {"STAR", 16, 3, 3, 3},     {"SUN", 16, 13, 1, 26},   {"CROSSLET", 15, 13, 2, 2},
   };
   for (const Case& c : cases) {
     const HeraldryRecord record = loadDevice(c.name);
@@ -72,8 +73,8 @@ TEST(HeraldryDevices, AGameWithoutHeraldryGetsAncestralArmsForEveryKingdom) {
   doc->gameNumber() = 7;
   doc->kingdomCount() = 12;
   doc->heraldry.assign(12, {});
-  const char* kings[] = {"Aethelred", "Bors", "Ceridwen", "Dafydd", "Elaine", "Fergus",
-                         "Gawain", "Hrothgar", "Isolde", "Jorund", "Kay", "\xC9tienne"};
+  const char* kings[] = {"Aethelred", "Bors",     "Ceridwen", "Dafydd", "Elaine", "Fergus",
+                         "Gawain",    "Hrothgar", "Isolde",   "Jorund", "Kay",    "\xC9tienne"};
   for (int kd = 0; kd < 12; ++kd) setSlotText(doc->charName[kd], kings[kd]);
   test::RecordingHost host;
   for (int kd = 0; kd < 12; ++kd) applyAncestralHeraldry(*doc, kd, kDirectory, host);

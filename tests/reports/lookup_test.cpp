@@ -82,7 +82,8 @@ TEST_F(LookupTest, LocateProvinceByNameListsEveryMatchColumnByColumn) {
 TEST_F(LookupTest, LocateProvinceByNumberShowsItWithoutText) {
   locateProvince(doc, "1205", views, host);
   EXPECT_EQ(views.shown, (std::vector<std::tuple<int, int, int>>{{11, 4, 254}}));
-  for (const char* nothing : {"9999", "3100", "0100", "", "?Province?", "-101"}) locateProvince(doc, nothing, views, host);
+  for (const char* nothing : {"9999", "3100", "0100", "", "?Province?", "-101"})
+    locateProvince(doc, nothing, views, host);
   EXPECT_EQ(views.shown.size(), 1u);
   EXPECT_TRUE(host.windows.empty());
   EXPECT_TRUE(host.messages.empty());
@@ -90,7 +91,12 @@ TEST_F(LookupTest, LocateProvinceByNumberShowsItWithoutText) {
 
 TEST(TypedNumberTest, ReadsLikeAtoi) {
   const std::pair<const char*, int> cases[] = {
-      {"1205", 1205}, {"  -12", -12}, {"+7x", 7}, {"abc", 0}, {"", 0}, {"99999999999", 2147483647},
+      {"1205", 1205},
+      {"  -12", -12},
+      {"+7x", 7},
+      {"abc", 0},
+      {"", 0},
+      {"99999999999", 2147483647},
       {"-99999999999", -2147483647 - 1},
   };
   for (auto [text, value] : cases) EXPECT_EQ(typedNumber(text), value) << text;

@@ -82,11 +82,10 @@ TEST_F(OrderCheckTest, NeighboursDependOnRowParityAndWrapEastWest) {
     bool reached;
   };
   const Case cases[] = {
-      {5, 4, 5, 4, true},   {5, 4, 4, 4, true},   {5, 4, 6, 4, true},   {5, 4, 7, 4, false},
-      {5, 4, 4, 3, true},   {5, 4, 5, 3, true},   {5, 4, 6, 3, false},  {5, 4, 4, 5, true},
-      {5, 4, 6, 5, false},  {5, 5, 6, 4, true},   {5, 5, 4, 4, false},  {5, 5, 6, 6, true},
-      {5, 5, 4, 6, false},  {0, 4, 29, 4, true},  {29, 4, 0, 4, true},  {0, 4, 29, 3, true},
-      {29, 5, 0, 4, true},  {0, 5, 29, 4, false}, {5, 0, 5, -1, false}, {5, 14, 5, 15, false},
+      {5, 4, 5, 4, true},    {5, 4, 4, 4, true},  {5, 4, 6, 4, true},   {5, 4, 7, 4, false},  {5, 4, 4, 3, true},
+      {5, 4, 5, 3, true},    {5, 4, 6, 3, false}, {5, 4, 4, 5, true},   {5, 4, 6, 5, false},  {5, 5, 6, 4, true},
+      {5, 5, 4, 4, false},   {5, 5, 6, 6, true},  {5, 5, 4, 6, false},  {0, 4, 29, 4, true},  {29, 4, 0, 4, true},
+      {0, 4, 29, 3, true},   {29, 5, 0, 4, true}, {0, 5, 29, 4, false}, {5, 0, 5, -1, false}, {5, 14, 5, 15, false},
       {5, 15, 5, 15, false}, {5, 4, 5, 6, false},
   };
   for (const Case& k : cases) {
@@ -105,7 +104,8 @@ TEST_F(OrderCheckTest, SeaNeedsSeaTerrainAndAKnownName) {
 }
 
 TEST_F(OrderCheckTest, MoveToTheSameProvinceOnlyStays) {
-  EXPECT_EQ(check(moves({{5, 4}}), false).text, "  Possible Problem in Phase 1\r\n    Move order stays in same province\r\n");
+  EXPECT_EQ(check(moves({{5, 4}}), false).text,
+            "  Possible Problem in Phase 1\r\n    Move order stays in same province\r\n");
   addArmy(doc, kBob, 5, 4, kBowmen);
   EXPECT_EQ(findings(moves({{5, 4}})), std::vector<std::string>{kStays});
 }
@@ -138,9 +138,8 @@ TEST_F(OrderCheckTest, MarchesAndSpecialAbilitiesExtendAnArmysAllowance) {
     int allowed;
   };
   const Case cases[] = {
-      {kBowmen, 0, 0, 0, 2}, {kBowmen, 2, 0, 0, 3}, {kBowmen, 4, 0, 0, 4}, {0, 2, 0, 0, 2},
-      {kLtCav, 1, 0, 0, 5},  {kLtCav, 3, 0, 0, 6},  {kLtCav, 5, 0, 1, 7},  {kLtCav, 6, 0, 2, 8},
-      {kFleet, 4, 3, 0, 5},  {kDragons, 4, 0, 0, 5},
+      {kBowmen, 0, 0, 0, 2}, {kBowmen, 2, 0, 0, 3}, {kBowmen, 4, 0, 0, 4}, {0, 2, 0, 0, 2},      {kLtCav, 1, 0, 0, 5},
+      {kLtCav, 3, 0, 0, 6},  {kLtCav, 5, 0, 1, 7},  {kLtCav, 6, 0, 2, 8},  {kFleet, 4, 3, 0, 5}, {kDragons, 4, 0, 0, 5},
   };
   for (const Case& k : cases) {
     auto fresh = test::makeCheckDocument();
@@ -421,8 +420,8 @@ TEST(ArmyUpkeepTest, DependsOnTypeGameAndDate) {
     int sizeClass, word19, month, year, type, upkeep;
   };
   const Case cases[] = {
-      {2, 0, 3, 1993, 0, 1},  {2, 0, 3, 1993, 4, 2},  {2, 0, 3, 1993, 5, 3},  {4, 0, 3, 1993, 5, 2},
-      {4, 2, 3, 1993, 5, 3},  {4, 0, 3, 1993, 6, 3},  {4, 0, 3, 1993, 16, 2}, {4, 0, 9, 1990, 11, 3},
+      {2, 0, 3, 1993, 0, 1},   {2, 0, 3, 1993, 4, 2},  {2, 0, 3, 1993, 5, 3},  {4, 0, 3, 1993, 5, 2},
+      {4, 2, 3, 1993, 5, 3},   {4, 0, 3, 1993, 6, 3},  {4, 0, 3, 1993, 16, 2}, {4, 0, 9, 1990, 11, 3},
       {4, 0, 10, 1990, 11, 4}, {4, 0, 1, 1991, 11, 4}, {4, 0, 3, 1993, 15, 3},
   };
   for (const Case& k : cases) {

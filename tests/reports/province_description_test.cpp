@@ -44,13 +44,13 @@ TEST_F(ProvinceDescriptionTest, DescribesCharactersArmiesAndFeatures) {
   test::addOwnCharacter(doc, 41, "Ally", kCol, kRow);
   doc.charKingdom[41] = 7;
   doc.armyCount() = 45;
-  army(40, 1, 3, 1, 1);     // 45 Vet Elf Bowmen
-  army(40, 4, 1, 0, 3);     // 46 Grn skeletal Legion
-  army(254, 0, 2, 2, 1);    // 47 garrison
-  army(255, 6, 4, 0, 2);    // 48 mercenary
-  army(254, 2, 2, 0, 0);    // 49 of a kind not shown
+  army(40, 1, 3, 1, 1);                  // 45 Vet Elf Bowmen
+  army(40, 4, 1, 0, 3);                  // 46 Grn skeletal Legion
+  army(254, 0, 2, 2, 1);                 // 47 garrison
+  army(255, 6, 4, 0, 2);                 // 48 mercenary
+  army(254, 2, 2, 0, 0);                 // 49 of a kind not shown
   addArmy(doc, 254, kCol + 1, kRow, 2);  // 50 elsewhere
-  army(254, 3, 5, 0, 2);    // 51 mercenary
+  army(254, 3, 5, 0, 2);                 // 51 mercenary
   place(5, "Kingfive", 5);
   place(6, "Owner", 6);
   place(90, "Spy", 7);

@@ -31,13 +31,13 @@ TEST(ResultsFacts, TreasuryFiguresComeFromShortLinesOnly) {
     int16_t gold, revenues, expenses;
   };
   const Case cases[] = {
-      {"  Gold in treasury:  1234", 1234, 7, 7},              // 25 characters
-      {"  Gold in treasury:  1234          ", 7, 7, 7},       // 35 characters: not a figure
+      {"  Gold in treasury:  1234", 1234, 7, 7},         // 25 characters
+      {"  Gold in treasury:  1234          ", 7, 7, 7},  // 35 characters: not a figure
       {"  Expected Revenues: 250", 7, 250, 7},
       {"  Expected Expenses: -45", 7, 7, -45},
-      {"  Expected Expenses:  ", 7, 7, 0},                    // no digits reads as 0 and is stored
-      {"  Gold in treasury: 12", 2, 7, 7},                    // column 20 is not part of the number
-      {"  Gold in treasury:xx99", 99, 7, 7},                  // the number is read from column 21
+      {"  Expected Expenses:  ", 7, 7, 0},    // no digits reads as 0 and is stored
+      {"  Gold in treasury: 12", 2, 7, 7},    // column 20 is not part of the number
+      {"  Gold in treasury:xx99", 99, 7, 7},  // the number is read from column 21
       {" Gold in treasury:   1234", 7, 7, 7},
   };
   for (const Case& c : cases) {
@@ -74,12 +74,12 @@ TEST(ResultsFacts, OfferWithoutServiceLineKeepsThePay) {
 
 TEST(ResultsFacts, OffersThatDoNotMatchChangeNothing) {
   const std::string cases[] = {
-      offerLine("Nobody here is", "Human famous for Tactics and nothing else at all"),      // no "("
-      offerLine("Gorm (12) is", "Troll famous for Tactics and nothing else at all"),        // race not offered
-      offerLine("Gorm (12) is", "Human notorious for Tactics and nothing else at all"),     // no fame phrase
-      offerLine("Gorm (12) is", "Human famous for Cooking and nothing else at all"),        // no ability
-      offerLine("Gorm (300) is", "Human famous for Tactics and nothing else at all"),       // no such character
-      offerLine("Gorm (12) is", "Human famous for Tactics").substr(0, 59),                  // too short
+      offerLine("Nobody here is", "Human famous for Tactics and nothing else at all"),   // no "("
+      offerLine("Gorm (12) is", "Troll famous for Tactics and nothing else at all"),     // race not offered
+      offerLine("Gorm (12) is", "Human notorious for Tactics and nothing else at all"),  // no fame phrase
+      offerLine("Gorm (12) is", "Human famous for Cooking and nothing else at all"),     // no ability
+      offerLine("Gorm (300) is", "Human famous for Tactics and nothing else at all"),    // no such character
+      offerLine("Gorm (12) is", "Human famous for Tactics").substr(0, 59),               // too short
   };
   for (const std::string& line : cases) {
     auto doc = docWith({line});

@@ -82,7 +82,7 @@ TEST_F(TextMapTest, TaxWordsAndArmyCodes) {
   };
   const Case cases[] = {
       {5, 4, 1, 1, "0204 Prosp #5", "Bo"},  {5, 0, 15, 15, "0204 Poor #5", ""}, {5, 10, 15, 2, "0204 Rich #5", " Ax"},
-      {5, -3, 1, 2, "0204 2g #5", "Bo Ax"}, {255, 11, 99, 15, "0204 ", ""},      {254, 7, 1, 99, "0204 Rich", "Bo "},
+      {5, -3, 1, 2, "0204 2g #5", "Bo Ax"}, {255, 11, 99, 15, "0204 ", ""},     {254, 7, 1, 99, "0204 Rich", "Bo "},
   };
   for (const Case& k : cases) {
     doc.provinceOwner[1][3] = static_cast<uint8_t>(k.owner);
