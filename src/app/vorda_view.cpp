@@ -460,7 +460,7 @@ void CVordaView::scrollMap(MapScroll how) {
 
 // A change, or its undoing, may drop the nested record of a hero the view was showing; the view then goes on with
 // the character's own record.
-void CVordaView::forgetVanishedRecord() {
+void CVordaView::forgetVanishedRecord() const {
   MapInteractionState& state = interaction_->state();
   CVordaDoc& doc = session_.doc();
   if (!state.actingOrders || findOrders(doc, state.actingOrders)) return;
@@ -536,7 +536,11 @@ int CVordaView::shownCursor() const { return window_->cursor(); }
 
 int CVordaView::actingCharacter() const { return interaction_->state().actingCharacter; }
 
-CharacterOrders* CVordaView::actingOrders() const { return interaction_->state().actingOrders; }
+CharacterOrders* CVordaView::actingOrders() const {
+  // A change may have taken the record away before this view is told of it: the document tells its views in turn.
+  forgetVanishedRecord();
+  return interaction_->state().actingOrders;
+}
 
 void CVordaView::printTo(QPrinter& printer) {
   QPainter painter;

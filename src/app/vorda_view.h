@@ -134,7 +134,7 @@ class CVordaView : public QAbstractScrollArea, public DocumentObserver, public P
   void revealProvince(int col, int row);
   // The province a first arrow key selects: the one at the window's centre, else the first one drawn.
   std::optional<std::pair<int, int>> startingProvince() const;
-  void forgetVanishedRecord();
+  void forgetVanishedRecord() const;
   void drawSelectionOutline(QPainter& painter) const;
   void scrollMap(MapScroll how);
   MapMouse mapMouse(const QMouseEvent* event) const;
