@@ -32,6 +32,7 @@
 #include "app/vorda_view.h"
 #include "core/cformat.h"
 #include "core/document_queries.h"
+#include "demo_turn.h"
 #include "map/map_view.h"
 #include "orders/order_entry_model.h"
 #include "orders/orders_summary.h"
@@ -55,10 +56,7 @@ class AccessibilityTest : public ::testing::Test {
   }
 
   void SetUp() override {
-    const QString turn = dir.filePath(QStringLiteral("XK7T12.K3"));
-    const QFileInfo demo(QStringLiteral(VORDA_DEMO_TURN));
-    QFile::copy(demo.filePath(), turn);
-    QFile::copy(demo.dir().filePath(QStringLiteral("SE7T11.K3")), dir.filePath(QStringLiteral("SE7T11.K3")));
+    const QString turn = test::copyDemoTurn(dir);
     ASSERT_TRUE(window.openFile(turn));
     frame = window.activeFrame();
     ASSERT_NE(frame, nullptr);

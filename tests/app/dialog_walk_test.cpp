@@ -36,6 +36,7 @@
 #include "battle/army_info_dlg.h"
 #include "battle/attack_sim_dlg.h"
 #include "battle/sim_options_dlg.h"
+#include "demo_turn.h"
 #include "orders/order_entry_plan_dialogs.h"
 #include "orders/vote_model.h"
 
@@ -50,10 +51,7 @@ class DialogWalkTest : public ::testing::Test {
         window(app) {
     window.resize(1180, 820);
     window.show();
-    const QString turn = dir.filePath(QStringLiteral("XK7T12.K3"));
-    const QFileInfo demo(QStringLiteral(VORDA_DEMO_TURN));
-    QFile::copy(demo.filePath(), turn);
-    QFile::copy(demo.dir().filePath(QStringLiteral("SE7T11.K3")), dir.filePath(QStringLiteral("SE7T11.K3")));
+    const QString turn = test::copyDemoTurn(dir);
     EXPECT_TRUE(window.openFile(turn));
   }
 

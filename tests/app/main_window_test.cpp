@@ -36,6 +36,7 @@
 #include "app/vorda_app.h"
 #include "app/vorda_frame.h"
 #include "app/vorda_view.h"
+#include "demo_turn.h"
 #include "map/hex_geometry.h"
 #include "map/map_orders.h"
 #include "map/map_view.h"
@@ -57,10 +58,7 @@ class MainWindowTest : public ::testing::Test {
 
   // The demo turn and its results text, copied so that saving its orders writes beside the copy.
   CVordaFrame* openDemo() {
-    const QString turn = dir.filePath(QStringLiteral("XK7T12.K3"));
-    const QFileInfo demo(QStringLiteral(VORDA_DEMO_TURN));
-    QFile::copy(demo.filePath(), turn);
-    QFile::copy(demo.dir().filePath(QStringLiteral("SE7T11.K3")), dir.filePath(QStringLiteral("SE7T11.K3")));
+    const QString turn = test::copyDemoTurn(dir);
     EXPECT_TRUE(window.openFile(turn));
     return window.activeFrame();
   }

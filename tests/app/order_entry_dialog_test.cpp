@@ -34,6 +34,7 @@
 #include "app/text_view.h"
 #include "app/vorda_app.h"
 #include "app/vorda_frame.h"
+#include "demo_turn.h"
 #include "orders/orders_summary.h"
 
 namespace vorda::app {
@@ -181,10 +182,7 @@ class OrderEntryDialogTest : public ::testing::Test {
         window(app) {
     window.resize(1180, 820);
     window.show();
-    const QString turn = dir.filePath(QStringLiteral("XK7T12.K3"));
-    const QFileInfo demo(QStringLiteral(VORDA_DEMO_TURN));
-    QFile::copy(demo.filePath(), turn);
-    QFile::copy(demo.dir().filePath(QStringLiteral("SE7T11.K3")), dir.filePath(QStringLiteral("SE7T11.K3")));
+    const QString turn = test::copyDemoTurn(dir);
     EXPECT_TRUE(window.openFile(turn));
     frame = window.activeFrame();
   }

@@ -23,6 +23,7 @@
 #include "app/vorda_frame.h"
 #include "app/vorda_view.h"
 #include "core/order_codes.h"
+#include "demo_turn.h"
 #include "map/phase_timeline.h"
 #include "orders/order_operations.h"
 
@@ -40,10 +41,7 @@ class TimelineTest : public ::testing::Test {
         window(app) {
     window.resize(1180, 820);
     window.show();
-    const QString turn = dir.filePath(QStringLiteral("XK7T12.K3"));
-    const QFileInfo demo(QStringLiteral(VORDA_DEMO_TURN));
-    QFile::copy(demo.filePath(), turn);
-    QFile::copy(demo.dir().filePath(QStringLiteral("SE7T11.K3")), dir.filePath(QStringLiteral("SE7T11.K3")));
+    const QString turn = test::copyDemoTurn(dir);
     EXPECT_TRUE(window.openFile(turn));
     frame = window.activeFrame();
     window.activateWindow();
