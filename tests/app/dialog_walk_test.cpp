@@ -37,8 +37,8 @@
 #include "battle/attack_sim_dlg.h"
 #include "battle/sim_options_dlg.h"
 #include "demo_turn.h"
+#include "orders/kingdom_orders.h"
 #include "orders/order_entry_plan_dialogs.h"
-#include "orders/vote_model.h"
 
 namespace vorda::app {
 namespace {
