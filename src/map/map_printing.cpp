@@ -91,7 +91,7 @@ int floorMod(int value, int n) { return ((value % n) + n) % n; }
 }  // namespace
 
 int printHeaderHeight(const MapView& view, const MapDisplayOptions& options) {
-  return static_cast<int>(view.labelHeight * options.textScale + 0.5);
+  return scaledPrintSize(view.labelHeight, options.textScale);
 }
 
 MapPrintJob beginMapPrinting(MapDisplayOptions& options, const MapView& view, const CVordaDoc& doc, PageSize page) {
