@@ -13,7 +13,7 @@
 
 #include "files/turn_reader.h"
 #include "map/map_drawing.h"
-#include "map/map_extent.h"
+#include "map/map_view.h"
 #include "qtcanvas/qpainter_canvas.h"
 #include "silent_host.h"
 

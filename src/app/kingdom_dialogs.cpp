@@ -16,8 +16,8 @@
 #include "app/dialog_frame.h"
 #include "app/text_view.h"
 #include "core/vocabulary.h"
+#include "orders/kingdom_orders.h"
 #include "orders/new_abilities_model.h"
-#include "orders/vote_model.h"
 #include "qtcanvas/latin1.h"
 
 namespace vorda::app {

@@ -5,7 +5,7 @@
 
 #include "core/document.h"
 #include "core/host.h"
-#include "orders/treaty_model.h"
+#include "orders/kingdom_orders.h"
 
 class QWidget;
 

@@ -25,7 +25,6 @@
 #include "app/settings_dialogs.h"
 #include "app/text_view.h"
 #include "app/turn_changes_window.h"
-#include "app/turn_opening.h"
 #include "app/vorda_app.h"
 #include "app/vorda_frame.h"
 #include "app/vorda_view.h"

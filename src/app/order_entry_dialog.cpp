@@ -364,7 +364,7 @@ void OrderEntryDialog::refresh() {
 void OrderEntryDialog::add() {
   const AddReply reply = model_.add();
   if (reply == AddReply::OpenPlanDialog) {
-    if (PlanEntryDialog* entry = model_.planEntryDialog()) {
+    if (PlanEntryModel* entry = model_.planEntryDialog()) {
       if (runPlanEntryDialog(*entry, host_, this)) {
         model_.acceptPlanEntryDialog();
       } else {

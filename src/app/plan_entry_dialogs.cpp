@@ -28,7 +28,7 @@ void showText(QLineEdit* field, const std::string& text) {
 
 }  // namespace
 
-bool runPlanEntryDialog(PlanEntryDialog& model, Host& host, QWidget* parent) {
+bool runPlanEntryDialog(PlanEntryModel& model, Host& host, QWidget* parent) {
   QDialog dialog(parent);
   dialog.setWindowTitle(fromLatin1(model.caption()));
   frameAsDialog(dialog);

@@ -41,7 +41,7 @@ bool runScalingDialog(QWidget* parent, Settings& settings, SettingsStore& store)
   QDialog dialog(parent);
   dialog.setWindowTitle(QStringLiteral("Set Scaling Factor For Printouts"));
   frameAsDialog(dialog);
-  ScalingDialogModel model(settings);
+  PrintoutScalingModel model(settings);
   auto* mapScale = new QLineEdit(QString::number(model.mapScale), &dialog);
   auto* textScale = new QLineEdit(QString::number(model.textScale), &dialog);
   auto* autoScale = new QCheckBox(QStringLiteral("&Auto Scale"), &dialog);
@@ -72,7 +72,7 @@ bool runBordersDialog(QWidget* parent, Settings& settings, SettingsStore& store)
   QDialog dialog(parent);
   dialog.setWindowTitle(QStringLiteral("Show Borders"));
   frameAsDialog(dialog);
-  BordersDialogModel model(settings);
+  BorderDisplayModel model(settings);
   auto* group = new QButtonGroup(&dialog);
   auto* box = new QGroupBox(&dialog);
   auto* boxLayout = new QVBoxLayout(box);
@@ -102,7 +102,7 @@ bool runTagsDialog(QWidget* parent, Settings& settings, SettingsStore& store) {
   QDialog dialog(parent);
   dialog.setWindowTitle(QStringLiteral("Tag Provinces"));
   frameAsDialog(dialog);
-  TagsDialogModel model(settings);
+  ProvinceTagsModel model(settings);
   auto* leaders = new QCheckBox(QStringLiteral("With Your &Leaders"), &dialog);
   auto* heroes = new QCheckBox(QStringLiteral("With Foreign &Heroes"), &dialog);
   auto* mercenaries = new QCheckBox(QStringLiteral("With &Mercenary Units"), &dialog);

@@ -4,9 +4,22 @@
 #include <algorithm>
 
 #include "app/document_session.h"
-#include "app/turn_opening.h"
+#include "files/open_turn_file.h"
+#include "qtcanvas/latin1.h"
 
 namespace vorda::app {
+
+namespace {
+
+// The document of the turn file at path, with its results text, orders and heraldry; null (after the messages)
+// when the file cannot be opened.
+std::unique_ptr<CVordaDoc> openTurn(const QString& path, const Settings& settings, Host& host) {
+  auto doc = std::make_unique<CVordaDoc>();
+  if (!openTurnFile(*doc, toFileSystem(path), settings, host)) return nullptr;
+  return doc;
+}
+
+}  // namespace
 
 CVordaApp::CVordaApp(SettingsStore& store, std::string defaultHeraldryDirectory)
     : store_(store), settings_(loadSettings(store, defaultHeraldryDirectory)) {}
@@ -14,7 +27,7 @@ CVordaApp::CVordaApp(SettingsStore& store, std::string defaultHeraldryDirectory)
 CVordaApp::~CVordaApp() = default;
 
 DocumentSession* CVordaApp::openDocument(const QString& path, Host& host) {
-  std::unique_ptr<CVordaDoc> doc = openTurn(path, *this, host);
+  std::unique_ptr<CVordaDoc> doc = openTurn(path, settings_, host);
   if (!doc) return nullptr;
   documents_.push_back(std::make_unique<DocumentSession>(std::move(doc), *this, host));
   return documents_.back().get();

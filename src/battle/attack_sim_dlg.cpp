@@ -39,6 +39,7 @@ int garrisonSize(int8_t tax) {
 std::vector<std::string> CAttackSimDlg::armyLines(Side side) const {
   const BattleArmyList& list = armies(side);
   std::vector<std::string> lines;
+  lines.reserve(static_cast<size_t>(std::max<int>(list.count, 0)));
   for (int i = 0; i < list.count; ++i) lines.push_back(DescribeArmy(list.entries[static_cast<size_t>(i)]));
   return lines;
 }

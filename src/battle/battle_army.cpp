@@ -15,7 +15,7 @@ bool BattleArmyList::append(const CBattleArmy& army) {
 
 void BattleArmyList::remove(int i) {
   if (!validIndex(i)) return;
-  for (int j = i; j + 1 < count; ++j) entries[static_cast<size_t>(j)] = entries[static_cast<size_t>(j + 1)];
+  for (int j = i; j + 1 < count; ++j) entries[static_cast<size_t>(j)] = entries[static_cast<size_t>(j) + 1];
   --count;
 }
 

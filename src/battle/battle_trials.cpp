@@ -34,7 +34,7 @@ struct Battle {
 constexpr int kLayoutKinds = (kGridPositions + 1) * 3;
 size_t layoutKey(const Battle& b) {
   const int narrowed = b.width < b.drawnWidth ? (b.drawnWidth >= 3 ? 2 : 1) : 0;
-  return static_cast<size_t>(b.width * 3 + narrowed);
+  return static_cast<size_t>(b.width) * 3 + static_cast<size_t>(narrowed);
 }
 
 // An army of the battle grid with what its place decides. The deployment depends only on the front's width, and

@@ -12,8 +12,7 @@
 #include "core/safe_save.h"
 #include "map/hex_geometry.h"
 #include "map/map_drawing.h"
-#include "map/map_extent.h"
-#include "map/map_route.h"
+#include "map/map_view.h"
 #include "qtcanvas/qpainter_canvas.h"
 
 namespace vorda::cli {

@@ -4,7 +4,7 @@
 
 namespace vorda {
 
-bool ScalingDialogModel::ok(Settings& settings, SettingsStore& store) const {
+bool PrintoutScalingModel::ok(Settings& settings, SettingsStore& store) const {
   if (!isValidScale(mapScale) || !isValidScale(textScale)) return false;
   settings.map.mapScale = mapScale;
   settings.map.textScale = textScale;
@@ -15,14 +15,14 @@ bool ScalingDialogModel::ok(Settings& settings, SettingsStore& store) const {
   return true;
 }
 
-void BordersDialogModel::ok(Settings& settings, SettingsStore& store) const {
+void BorderDisplayModel::ok(Settings& settings, SettingsStore& store) const {
   settings.map.borderType = static_cast<int16_t>(borderType);
   settings.map.thinBorders = !thickerBorders;
   store.writeInt("Display", "BorderType", settings.map.borderType);
   store.writeInt("Display", "ThinBorders", thickerBorders ? 0 : 1);
 }
 
-void TagsDialogModel::ok(Settings& settings, SettingsStore& store) const {
+void ProvinceTagsModel::ok(Settings& settings, SettingsStore& store) const {
   settings.map.tagProvinces = static_cast<int16_t>((leaders ? kTagLeader : 0) | (foreignHeroes ? kTagHero : 0) |
                                                    (mercenaries ? kTagMercenary : 0));
   settings.map.bigTags = bigTags;

@@ -11,8 +11,8 @@
 namespace vorda {
 
 // "Set Scaling Factor For Printouts".
-struct ScalingDialogModel {
-  explicit ScalingDialogModel(const Settings& s)
+struct PrintoutScalingModel {
+  explicit PrintoutScalingModel(const Settings& s)
       : mapScale(s.map.mapScale), textScale(s.map.textScale), autoScale(s.map.autoScale) {}
   double mapScale;
   double textScale;
@@ -22,16 +22,16 @@ struct ScalingDialogModel {
 };
 
 // "Show Borders".
-struct BordersDialogModel {
-  explicit BordersDialogModel(const Settings& s) : borderType(s.map.borderType), thickerBorders(!s.map.thinBorders) {}
+struct BorderDisplayModel {
+  explicit BorderDisplayModel(const Settings& s) : borderType(s.map.borderType), thickerBorders(!s.map.thinBorders) {}
   int borderType;
   bool thickerBorders;  // "&Print &Thicker Borders" shows the inverse of thinBorders
   void ok(Settings& settings, SettingsStore& store) const;
 };
 
 // "Tag Provinces".
-struct TagsDialogModel {
-  explicit TagsDialogModel(const Settings& s)
+struct ProvinceTagsModel {
+  explicit ProvinceTagsModel(const Settings& s)
       : leaders(s.map.tagProvinces & kTagLeader),
         foreignHeroes(s.map.tagProvinces & kTagHero),
         mercenaries(s.map.tagProvinces & kTagMercenary),

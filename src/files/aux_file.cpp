@@ -188,7 +188,7 @@ std::string fieldText(std::string text) {
 // An exact tax as its number, the player's own tax as its number, anyone else's tax level as its word. Levels
 // above 10 have no word and are left empty.
 std::string taxField(const CVordaDoc& doc, int c, int r) {
-  const int tax = doc.provinceTax[c][r];
+  const int tax = static_cast<int8_t>(doc.provinceTax[c][r]);
   if (tax < 0) return cformat("%d", -tax - 1);
   if (doc.provinceOwner[c][r] == static_cast<uint8_t>(doc.playerKingdom)) return cformat("%d", tax);
   return tableText(taxLevelName, tax);

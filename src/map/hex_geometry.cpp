@@ -1,6 +1,7 @@
 #include "map/hex_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace vorda {
@@ -15,11 +16,13 @@ bool isEmptyProvince(const CVordaDoc& doc, int col, int row) {
 
 HexSize screenHexSize(const MapView& view) { return {view.hexWidth, view.hexHeight, view.labelHeight}; }
 
-int scaledToMultipleOf4(int size, double scale) { return static_cast<int>(size * scale + 0.5) / 4 * 4; }
+int scaledPrintSize(int size, double scale) { return static_cast<int>(std::trunc(size * scale + 0.5)); }
+
+int scaledToMultipleOf4(int size, double scale) { return scaledPrintSize(size, scale) / 4 * 4; }
 
 HexSize printerHexSize(const MapView& view, double mapScale) {
   return {scaledToMultipleOf4(view.hexWidth, mapScale), scaledToMultipleOf4(view.hexHeight, mapScale),
-          static_cast<int>(view.labelHeight * mapScale + 0.5)};
+          scaledPrintSize(view.labelHeight, mapScale)};
 }
 
 namespace {

@@ -26,6 +26,9 @@ struct HexSize {
 HexSize screenHexSize(const MapView& view);
 // On the printer everything is scaled; the hexagon's sides are kept to multiples of 4.
 HexSize printerHexSize(const MapView& view, double mapScale);
+// A screen size on the printer: size x scale + 0.5, truncated. The scales are positive, so this rounds half up
+// as the printed layout has always done.
+int scaledPrintSize(int size, double scale);
 int scaledToMultipleOf4(int size, double scale);
 
 // P0 (x, y) is the left end of the upper edge; then clockwise: top, right upper, right lower, bottom, left lower.

@@ -1,9 +1,9 @@
 #include "map/map_orders.h"
 
 #include "core/order_codes.h"
-#include "orders/change_labels.h"
 #include "orders/order_operations.h"
 #include "orders/order_spells.h"
+#include "orders/undo_redo.h"
 #include "reports/order_check.h"
 
 namespace vorda {

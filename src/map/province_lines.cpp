@@ -10,7 +10,7 @@ namespace {
 std::string armyCodeOf(int type) { return type >= 0 && type < kArmyTypeCount ? armyTypeCode[type] : ""; }
 
 std::string wealthValue(const CVordaDoc& doc, int col, int row) {
-  const int v = doc.provinceTax[col][row];
+  const int v = static_cast<int8_t>(doc.provinceTax[col][row]);
   const int p = doc.provinceExplored[col][row];
   const int owner = doc.provinceOwner[col][row];
   if (owner == doc.playerKingdom || v < 0) {
@@ -26,7 +26,7 @@ std::string wealthValue(const CVordaDoc& doc, int col, int row) {
 std::string provinceNumberLabel(int col, int row) { return cformat("%02d%02d", col + 1, row + 1); }
 
 std::string wealthLine(const CVordaDoc& doc, int col, int row) {
-  const std::string value = wealthValue(doc, col, row);
+  std::string value = wealthValue(doc, col, row);
   const unsigned owner = doc.provinceOwner[col][row];
   if (owner >= kUnknownOwner) return value;
   return cformat("%s #%u", value.c_str(), owner);

@@ -4,8 +4,8 @@
 
 #include "core/document_queries.h"
 #include "core/vocabulary.h"
-#include "orders/change_labels.h"
 #include "orders/orders_summary.h"
+#include "orders/undo_redo.h"
 
 namespace vorda {
 

@@ -26,14 +26,14 @@ AddReply OrderEntryModel::addPlanEntry() {
   const int16_t code = choices[*choice].value;
   switch (code) {
     case kCastEntry:
-      planDialog_ = PlanEntryDialog::combatSpell(list_);
+      planDialog_ = PlanEntryModel::combatSpell(list_);
       return AddReply::OpenPlanDialog;
     case kUseEntry:
     case kGiveEntry:
-      planDialog_ = PlanEntryDialog::item(doc_, character_, code);
+      planDialog_ = PlanEntryModel::item(doc_, character_, code);
       return AddReply::OpenPlanDialog;
     case kSayEntry:
-      planDialog_ = PlanEntryDialog::say();
+      planDialog_ = PlanEntryModel::say();
       return AddReply::OpenPlanDialog;
     default:
       list_.push_back({code, 0, std::nullopt});

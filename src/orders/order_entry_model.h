@@ -160,7 +160,7 @@ class OrderEntryModel {
   // Add moves the main list's choice into the working list (only while Add is shown). An encounter choice that
   // needs more opens a plan entry dialog, which stays open until accepted or cancelled.
   AddReply add();
-  PlanEntryDialog* planEntryDialog() { return planDialog_ ? &*planDialog_ : nullptr; }
+  PlanEntryModel* planEntryDialog() { return planDialog_ ? &*planDialog_ : nullptr; }
   // Adds the dialog's entry when it is acceptable; returns whether one was added. The dialog is closed either way.
   bool acceptPlanEntryDialog();
   void cancelPlanEntryDialog() { planDialog_.reset(); }
@@ -242,7 +242,7 @@ class OrderEntryModel {
   EntryControl terrain_;
   std::string goldText_;
   EntryList spellTargetEntries_;
-  std::optional<PlanEntryDialog> planDialog_;
+  std::optional<PlanEntryModel> planDialog_;
   bool hidden_ = false;
 };
 

@@ -49,8 +49,8 @@ bool casts(const std::vector<int16_t>& spells, int16_t spell) {
 
 }  // namespace
 
-PlanEntryDialog PlanEntryDialog::combatSpell(const OrderList& plan) {
-  PlanEntryDialog dialog(110, kCastEntry, "Personal Combat Spell", "", kSpellTextLength);
+PlanEntryModel PlanEntryModel::combatSpell(const OrderList& plan) {
+  PlanEntryModel dialog(110, kCastEntry, "Personal Combat Spell", "", kSpellTextLength);
   for (const OrderItem& entry : plan) {
     if (entry.value == kCastEntry) dialog.castAlready_.push_back(entry.argument);
   }
@@ -60,19 +60,19 @@ PlanEntryDialog PlanEntryDialog::combatSpell(const OrderList& plan) {
   return dialog;
 }
 
-PlanEntryDialog PlanEntryDialog::say() {
-  return PlanEntryDialog(111, kSayEntry, "Say Something Interesting During Combat", "What will you say?", kSayLength);
+PlanEntryModel PlanEntryModel::say() {
+  return PlanEntryModel(111, kSayEntry, "Say Something Interesting During Combat", "What will you say?", kSayLength);
 }
 
-PlanEntryDialog PlanEntryDialog::item(const CVordaDoc& doc, int character, int16_t code) {
+PlanEntryModel PlanEntryModel::item(const CVordaDoc& doc, int character, int16_t code) {
   const bool use = code == kUseEntry;
-  PlanEntryDialog dialog(128, code, use ? "Use Item" : "Give Item",
-                         use ? "&What item will you use?" : "&What item will you give?", kItemTextLength);
+  PlanEntryModel dialog(128, code, use ? "Use Item" : "Give Item",
+                        use ? "&What item will you use?" : "&What item will you give?", kItemTextLength);
   for (const ListEntry& e : characterItems(doc, character)) dialog.entries_.push_back(e.text);
   return dialog;
 }
 
-bool PlanEntryDialog::type(std::string_view text) {
+bool PlanEntryModel::type(std::string_view text) {
   std::string kept = code_ == kSayEntry ? withoutRefusedCharacters(text) : std::string(text);
   const bool refusedNone = kept.size() == text.size();
   if (kept.size() > maxLength_) kept.resize(maxLength_);
@@ -85,11 +85,11 @@ bool PlanEntryDialog::type(std::string_view text) {
   return refusedNone;
 }
 
-void PlanEntryDialog::choose(std::size_t entry) {
+void PlanEntryModel::choose(std::size_t entry) {
   if (entry < entries_.size()) text_ = entries_[entry];
 }
 
-std::optional<OrderItem> PlanEntryDialog::accept() const {
+std::optional<OrderItem> PlanEntryModel::accept() const {
   if (code_ == kSayEntry) return OrderItem{kSayEntry, 0, text_};
   if (code_ == kCastEntry) {
     for (int16_t spell : kCombatSpells) {

@@ -16,14 +16,14 @@
 
 namespace vorda {
 
-class PlanEntryDialog {
+class PlanEntryModel {
  public:
   // Dialog 110: the personal combat spells the plan does not cast yet.
-  static PlanEntryDialog combatSpell(const OrderList& plan);
+  static PlanEntryModel combatSpell(const OrderList& plan);
   // Dialog 111: the words to say, at most 128 characters.
-  static PlanEntryDialog say();
+  static PlanEntryModel say();
   // Dialog 128 for a Use (plan code 1) or Give (5) entry: the character's items.
-  static PlanEntryDialog item(const CVordaDoc& doc, int character, int16_t code);
+  static PlanEntryModel item(const CVordaDoc& doc, int character, int16_t code);
 
   int resource() const { return resource_; }
   const std::string& caption() const { return caption_; }
@@ -44,7 +44,7 @@ class PlanEntryDialog {
   std::optional<OrderItem> accept() const;
 
  private:
-  PlanEntryDialog(int resource, int16_t code, std::string caption, std::string prompt, std::size_t maxLength)
+  PlanEntryModel(int resource, int16_t code, std::string caption, std::string prompt, std::size_t maxLength)
       : resource_(resource),
         code_(code),
         caption_(std::move(caption)),

@@ -1,9 +1,9 @@
 // OK, Next Phase and Clear of the order entry dialog: the checks of the working order and how it is stored.
 
-#include "orders/change_labels.h"
 #include "orders/order_entry_codes.h"
 #include "orders/order_entry_model.h"
 #include "orders/order_spells.h"
+#include "orders/undo_redo.h"
 
 namespace vorda {
 

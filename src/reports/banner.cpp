@@ -82,7 +82,8 @@ bool buildBanner(const HeraldryRecord& record, Banner& banner) {
   for (int y = 0; y < kBannerSize; ++y) {
     const int stored = kBannerSize - 1 - y;  // bottom row first
     for (int x = 0; x < kBannerSize; ++x) {
-      banner.pixels[static_cast<size_t>(stored * kBannerSize + x)] = static_cast<uint8_t>(pixelEntry(record, x, y));
+      banner.pixels[static_cast<size_t>(stored) * kBannerSize + static_cast<size_t>(x)] =
+          static_cast<uint8_t>(pixelEntry(record, x, y));
     }
   }
   return true;
@@ -107,7 +108,7 @@ int bannerPixel(const Banner& banner, int x, int y) {
   if (x < 0 || x >= kBannerSize || y < 0 || y >= kBannerSize || banner.pixels.size() != kBannerSize * kBannerSize) {
     return kWhite;
   }
-  return banner.pixels[static_cast<size_t>((kBannerSize - 1 - y) * kBannerSize + x)];
+  return banner.pixels[static_cast<size_t>(kBannerSize - 1 - y) * kBannerSize + static_cast<size_t>(x)];
 }
 
 }  // namespace vorda

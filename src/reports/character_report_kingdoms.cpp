@@ -25,7 +25,7 @@ std::array<int, 256> taxTotals(const CVordaDoc& doc) {
   std::array<int, 256> totals{};
   for (int c = std::max<int>(doc.minCol(), 0); c <= std::min<int>(doc.maxCol(), kColumns - 1); ++c) {
     for (int r = std::max<int>(doc.minRow(), 0); r <= std::min<int>(doc.maxRow(), kRows - 1); ++r) {
-      const int tax = doc.provinceTax[c][r];
+      const int tax = static_cast<int8_t>(doc.provinceTax[c][r]);
       totals[doc.provinceOwner[c][r]] += tax < 0 ? -1 - tax : tax;
     }
   }

@@ -19,7 +19,7 @@ constexpr size_t kLineWidth = 97;
 using Block = std::array<std::string, 5>;
 
 std::string taxText(const CVordaDoc& doc, int col, int row) {
-  const int v = doc.provinceTax[col][row];
+  const int v = static_cast<int8_t>(doc.provinceTax[col][row]);
   if (doc.provinceOwner[col][row] == doc.playerKingdom || v < 0) return cformat("%dg", v < 0 ? -1 - v : v);
   return tableText(taxLevelName, v);
 }
@@ -91,7 +91,7 @@ std::string textMap(const CVordaDoc& doc, int col, int row) {
     block.fill(std::string(kLineWidth, ' '));
     // Odd rows sit half a cell to the right, so their last column would not fit beside the others.
     for (int c = firstCol; c <= lastCol - (odd ? 1 : 0); ++c) {
-      drawCell(doc, c, r, static_cast<size_t>((c - firstCol) * kCellWidth + (odd ? 8 : 0)), block);
+      drawCell(doc, c, r, static_cast<size_t>(c - firstCol) * kCellWidth + (odd ? 8 : 0), block);
     }
     for (const std::string& line : block) text += line + "\r\n";
   }

@@ -80,7 +80,7 @@ class Comparer {
 
   // The player's provinces hold their tax; others a wealth level, or the exact tax as its complement.
   static std::string taxWords(const CVordaDoc& doc, int col, int row) {
-    const int v = doc.provinceTax[col][row];
+    const int v = static_cast<int8_t>(doc.provinceTax[col][row]);
     if (v < 0) return std::to_string(-v - 1);
     if (doc.provinceOwner[col][row] == doc.playerKingdom) return std::to_string(v);
     return cformat("%s (level %d)", tableText(taxLevelName, v), v);

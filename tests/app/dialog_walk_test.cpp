@@ -37,8 +37,8 @@
 #include "battle/attack_sim_dlg.h"
 #include "battle/sim_options_dlg.h"
 #include "demo_turn.h"
+#include "orders/kingdom_orders.h"
 #include "orders/order_entry_plan_dialogs.h"
-#include "orders/vote_model.h"
 
 namespace vorda::app {
 namespace {
@@ -186,25 +186,25 @@ TEST_F(DialogWalkTest, EveryDialogShowsItsTextsAccessKeysAndTheFrameOfADialog) {
       {QStringLiteral("Personal Combat Spell"),
        {},
        [](DialogWalkTest& t) {
-         PlanEntryDialog model = PlanEntryDialog::combatSpell({});
+         PlanEntryModel model = PlanEntryModel::combatSpell({});
          runPlanEntryDialog(model, t.session().host(), &t.window);
        }},
       {QStringLiteral("Say Something Interesting During Combat"),
        {QStringLiteral("What will you say?")},
        [](DialogWalkTest& t) {
-         PlanEntryDialog model = PlanEntryDialog::say();
+         PlanEntryModel model = PlanEntryModel::say();
          runPlanEntryDialog(model, t.session().host(), &t.window);
        }},
       {QStringLiteral("Use Item"),
        {QStringLiteral("&What item will you use?")},
        [](DialogWalkTest& t) {
-         PlanEntryDialog model = PlanEntryDialog::item(t.session().doc(), 3, 1);
+         PlanEntryModel model = PlanEntryModel::item(t.session().doc(), 3, 1);
          runPlanEntryDialog(model, t.session().host(), &t.window);
        }},
       {QStringLiteral("Give Item"),
        {QStringLiteral("&What item will you give?")},
        [](DialogWalkTest& t) {
-         PlanEntryDialog model = PlanEntryDialog::item(t.session().doc(), 3, 5);
+         PlanEntryModel model = PlanEntryModel::item(t.session().doc(), 3, 5);
          runPlanEntryDialog(model, t.session().host(), &t.window);
        }},
       // Last, as it opens the next turn beside the first.

@@ -15,7 +15,6 @@
 #include "files/open_turn_file.h"
 #include "map/hex_geometry.h"
 #include "map/map_drawing.h"
-#include "map/map_extent.h"
 #include "map/map_view.h"
 #include "qtcanvas/qpainter_canvas.h"
 #include "support/recording_host.h"

@@ -59,7 +59,7 @@ TEST(Settings, TogglesInvertAndWriteTheirKey) {
 TEST(SettingsDialogs, ScalingAcceptsOnlyTheRange) {
   MemorySettingsStore store;
   Settings s;
-  ScalingDialogModel dialog(s);
+  PrintoutScalingModel dialog(s);
   for (double bad : {0.09, 10.01, -1.0}) {
     dialog.mapScale = bad;
     EXPECT_FALSE(dialog.ok(s, store)) << bad;
@@ -77,13 +77,13 @@ TEST(SettingsDialogs, ScalingAcceptsOnlyTheRange) {
 TEST(SettingsDialogs, BordersAndTagsStoreTheirBoxes) {
   MemorySettingsStore store;
   Settings s;
-  BordersDialogModel borders(s);
+  BorderDisplayModel borders(s);
   EXPECT_TRUE(borders.thickerBorders);
   borders.borderType = static_cast<int>(BorderType::AlliesAndEnemies);
   borders.ok(s, store);
   EXPECT_EQ(store.values.at({"Display", "ThinBorders"}), "0") << "ticked thicker borders write ThinBorders 0";
   EXPECT_EQ(s.map.borderType, static_cast<int16_t>(BorderType::AlliesAndEnemies));
-  TagsDialogModel tags(s);
+  ProvinceTagsModel tags(s);
   EXPECT_TRUE(tags.foreignHeroes);
   tags.foreignHeroes = false;
   tags.ok(s, store);

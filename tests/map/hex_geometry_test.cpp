@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "map/map_extent.h"
+#include "map/map_view.h"
 #include "map_test_document.h"
 
 namespace vorda {

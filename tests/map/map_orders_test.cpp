@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "map/map_interaction.h"
-#include "map/map_route.h"
+#include "map/map_view.h"
 #include "map_test_document.h"
 #include "orders/order_operations.h"
 #include "recording_canvas.h"

@@ -1,8 +1,6 @@
-#include "map/map_route.h"
-
 #include <gtest/gtest.h>
 
-#include "map/map_update.h"
+#include "map/map_view.h"
 #include "map_test_document.h"
 
 namespace vorda {

@@ -1,10 +1,9 @@
+#include "orders/kingdom_orders.h"
+
 #include <gtest/gtest.h>
 
-#include "orders/king_list.h"
 #include "orders/new_abilities_model.h"
 #include "orders/order_fixture.h"
-#include "orders/treaty_model.h"
-#include "orders/vote_model.h"
 #include "support/recording_host.h"
 
 namespace vorda {

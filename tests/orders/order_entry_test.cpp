@@ -494,7 +494,7 @@ TEST_F(OrderEntry, UseAndGiveEntriesTakeAnItemNumberUpTo255) {
   auto model = openWith(0, 11, kWanderer);
   model->typeMainText("GI");
   ASSERT_EQ(model->add(), AddReply::OpenPlanDialog);
-  PlanEntryDialog& dialog = *model->planEntryDialog();
+  PlanEntryModel& dialog = *model->planEntryDialog();
   EXPECT_EQ(dialog.resource(), 128);
   EXPECT_EQ(dialog.caption(), "Give Item");
   EXPECT_EQ(dialog.prompt(), "&What item will you give?");
@@ -523,7 +523,7 @@ TEST_F(OrderEntry, ASayEntryRefusesLineEndsAndKeeps128Characters) {
   auto model = openWith(0, 11, kWanderer);
   model->typeMainText("SA");
   ASSERT_EQ(model->add(), AddReply::OpenPlanDialog);
-  PlanEntryDialog& dialog = *model->planEntryDialog();
+  PlanEntryModel& dialog = *model->planEntryDialog();
   EXPECT_EQ(dialog.resource(), 111);
   EXPECT_EQ(dialog.caption(), "Say Something Interesting During Combat");
   EXPECT_EQ(dialog.prompt(), "What will you say?");
