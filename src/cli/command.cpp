@@ -1,6 +1,7 @@
+#include "cli/command.h"
+
 #include <cstdio>
 
-#include "cli/command.h"
 #include "core/data_directory.h"
 #include "core/settings.h"
 #include "files/open_turn_file.h"
@@ -27,15 +28,15 @@ std::unique_ptr<OpenedTurn> openTurn(const std::string& path, CliState& state) {
   return opened;
 }
 
-}  // namespace vorda::cli
-
-namespace vorda::cli {
+CLI::Option* addTurnArgument(CLI::App& cmd, std::string& turn) {
+  return cmd.add_option("TURN", turn, "the turn file (XK file)")->required();
+}
 
 CLI::App* addTurnCommand(CLI::App& app, CliState& state, const std::string& name, const std::string& description,
                          std::function<void(OpenedTurn&)> run) {
   auto* cmd = app.add_subcommand(name, description);
   auto turn = std::make_shared<std::string>();
-  cmd->add_option("TURN", *turn, "the turn file (XK file)")->required();
+  addTurnArgument(*cmd, *turn);
   cmd->callback([&state, turn, run = std::move(run)] {
     const auto opened = openTurn(*turn, state);
     if (!opened) {
