@@ -36,6 +36,10 @@ struct OpenedTurn {
   std::optional<DocumentTexts> texts;  // set once the turn is open
 };
 
+// Runs a program of vorda-cli: its options and the commands `addCommands` adds, parsed from the command line;
+// returns the exit status.
+int runCommandLine(int argc, char** argv, const std::function<void(CLI::App&, CliState&)>& addCommands);
+
 // Adds the required TURN argument, the turn file a command opens.
 CLI::Option* addTurnArgument(CLI::App& cmd, std::string& turn);
 
@@ -57,7 +61,6 @@ void addDumpCommand(CLI::App& app, CliState& state);
 void addAuxSaveCommand(CLI::App& app, CliState& state);
 void addReportCommand(CLI::App& app, CliState& state);
 void addResultsCommand(CLI::App& app, CliState& state);
-void addMapCommand(CLI::App& app, CliState& state);
 void addCheckCommand(CLI::App& app, CliState& state);
 void addAnalysisCommand(CLI::App& app, CliState& state);
 void addTextmapCommand(CLI::App& app, CliState& state);
