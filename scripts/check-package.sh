@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a release build (argument: the build folder), checks that it holds the program,
 # its data, the desktop entry, the MIME type, the icons and the software centre's metadata, validates the last
-# two, lists its files, and asks apt whether it would install here.
+# two, runs the packaged vorda-cli (which must start without Qt and hand its map command to the packaged drawing
+# program), lists its files, and asks apt whether it would install here.
 set -euo pipefail
 build=${1:?usage: scripts/check-package.sh BUILD_DIR}
 rm -f "$build"/vorda_*.deb
@@ -14,6 +15,7 @@ dpkg-deb -x "$deb" "$contents"
 expected=(
   usr/bin/vorda
   usr/bin/vorda-cli
+  usr/libexec/vorda-cli-map
   usr/share/applications/vorda.desktop
   usr/share/mime/packages/vorda.xml
   usr/share/metainfo/org.vorda.Vorda.metainfo.xml
@@ -28,6 +30,17 @@ done
 
 desktop-file-validate "$contents/usr/share/applications/vorda.desktop"
 appstreamcli validate --no-net --pedantic "$contents/usr/share/metainfo/org.vorda.Vorda.metainfo.xml" >/dev/null
+demo=$(realpath "$(dirname "$0")/../examples/demo/XK7T12.K3")
+if readelf -d "$contents/usr/bin/vorda-cli" | grep -q 'NEEDED.*libQt'; then
+  echo "the packaged vorda-cli needs Qt" >&2
+  exit 1
+fi
+"$contents/usr/bin/vorda-cli" summary "$demo" >/dev/null
+"$contents/usr/bin/vorda-cli" map "$demo" "$contents/map.png"
+[ "$(head -c 4 "$contents/map.png" | od -An -c | tr -d ' ')" = "211PNG" ] || {
+  echo "the packaged vorda-cli drew no PNG" >&2
+  exit 1
+}
 dpkg-deb -f "$deb" Package Version Depends
 dpkg-deb -c "$deb" | awk '{print $NF}'
 apt-get install --simulate "$(realpath "$deb")" >/dev/null

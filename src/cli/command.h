@@ -1,6 +1,7 @@
 #pragma once
-// The subcommands of vorda-cli. Each lives in its own file (cmd_<name>.cpp) and registers itself on the app with
-// an add<Name>Command function; its callback stores the exit status in the shared state.
+// The subcommands of vorda-cli. Each registers itself on the app with an add<Name>Command function; its callback
+// stores the exit status in the shared state. They live in files by theme (turn_text_commands.cpp,
+// lookup_commands.cpp, ...), and a command of its own size in a file of its own (battle_command.cpp).
 
 #include <CLI/CLI.hpp>
 #include <functional>
@@ -35,6 +36,13 @@ struct OpenedTurn {
   std::optional<DocumentTexts> texts;  // set once the turn is open
 };
 
+// Runs a program of vorda-cli: its options and the commands `addCommands` adds, parsed from the command line;
+// returns the exit status.
+int runCommandLine(int argc, char** argv, const std::function<void(CLI::App&, CliState&)>& addCommands);
+
+// Adds the required TURN argument, the turn file a command opens.
+CLI::Option* addTurnArgument(CLI::App& cmd, std::string& turn);
+
 // A subcommand that opens its TURN argument and runs `run` on the opened turn; when the turn cannot be opened the
 // exit status is kExitFailed. Further options can be added to the returned subcommand.
 CLI::App* addTurnCommand(CLI::App& app, CliState& state, const std::string& name, const std::string& description,
@@ -53,7 +61,6 @@ void addDumpCommand(CLI::App& app, CliState& state);
 void addAuxSaveCommand(CLI::App& app, CliState& state);
 void addReportCommand(CLI::App& app, CliState& state);
 void addResultsCommand(CLI::App& app, CliState& state);
-void addMapCommand(CLI::App& app, CliState& state);
 void addCheckCommand(CLI::App& app, CliState& state);
 void addAnalysisCommand(CLI::App& app, CliState& state);
 void addTextmapCommand(CLI::App& app, CliState& state);

@@ -1,46 +1,74 @@
 // vorda-cli: the engine without windows.
-#include <CLI/CLI.hpp>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <exception>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "cli/command.h"
+#include "cli/map_command.h"
+#include "core/message_paths.h"
+
+namespace vorda::cli {
+
+namespace {
+
+// Hands the map command, with this program's whole command line, to the map drawing program, which replaces this
+// process; returns (after the message) only when it could not be started. It is looked for only beside this
+// program's own file (the build folder) and in the installed helper programs' folder found from there: never on
+// PATH, in the current folder or anywhere else the caller chooses.
+void handOverMap(char** argv, CliState& state) {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) {
+    state.host.tell("The map cannot be drawn: this program's own file is not known: " + error.message());
+    state.exitCode = kExitFailed;
+    return;
+  }
+  const std::filesystem::path beside = self.parent_path() / kMapProgramName;
+  const std::filesystem::path installed =
+      (self.parent_path() / VORDA_MAP_PROGRAM_FROM_BIN / kMapProgramName).lexically_normal();
+  std::fflush(nullptr);
+  for (const std::filesystem::path& program : {beside, installed}) {
+    execv(program.c_str(), argv);
+    if (errno != ENOENT) {
+      state.host.tell("The map cannot be drawn: the map drawing program " + messagePath(program.string()) +
+                      " could not be started: " + std::strerror(errno));
+      state.exitCode = kExitFailed;
+      return;
+    }
+  }
+  state.host.tell("The map cannot be drawn: the map drawing program is missing (looked for " +
+                  messagePath(beside.string()) + " and " + messagePath(installed.string()) + ")");
+  state.exitCode = kExitFailed;
+}
+
+}  // namespace
+
+}  // namespace vorda::cli
 
 int main(int argc, char** argv) {
   using namespace vorda::cli;
-  CLI::App app{"vorda-cli: reads a turn of the game and prints what the desktop program would show"};
-  app.require_subcommand(1);
-  // The program's own options may also follow the command and its arguments.
-  app.fallthrough();
-  CliState state;
-  app.add_option("--heraldry-dir", state.heraldryDir, "folder of the heraldry device files");
-
-  addDumpCommand(app, state);
-  addAuxSaveCommand(app, state);
-  addReportCommand(app, state);
-  addResultsCommand(app, state);
-  addMapCommand(app, state);
-  addCheckCommand(app, state);
-  addAnalysisCommand(app, state);
-  addTextmapCommand(app, state);
-  addDescribeCommand(app, state);
-  addLocateHeroCommand(app, state);
-  addLocateProvinceCommand(app, state);
-  addAbilitiesCommand(app, state);
-  addBattleCommand(app, state);
-  addSummaryCommand(app, state);
-  addMovesCommand(app, state);
-  addPositionsCommand(app, state);
-  addChangesCommand(app, state);
-
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    const int code = app.exit(e);
-    return code == 0 ? kExitDone : kExitUsage;
-  } catch (const std::exception& e) {
-    // Nothing may end the program unexplained: a failure no reader caught ends the command with its reason.
-    std::fprintf(stderr, "[Vorda] The command failed: %s\n", e.what());
-    return kExitFailed;
-  }
-  return state.exitCode;
+  return runCommandLine(argc, argv, [argv](CLI::App& app, CliState& state) {
+    addDumpCommand(app, state);
+    addAuxSaveCommand(app, state);
+    addReportCommand(app, state);
+    addResultsCommand(app, state);
+    addMapCommand(app, [argv, &state](const MapOptions&) { handOverMap(argv, state); });
+    addCheckCommand(app, state);
+    addAnalysisCommand(app, state);
+    addTextmapCommand(app, state);
+    addDescribeCommand(app, state);
+    addLocateHeroCommand(app, state);
+    addLocateProvinceCommand(app, state);
+    addAbilitiesCommand(app, state);
+    addBattleCommand(app, state);
+    addSummaryCommand(app, state);
+    addMovesCommand(app, state);
+    addPositionsCommand(app, state);
+    addChangesCommand(app, state);
+  });
 }

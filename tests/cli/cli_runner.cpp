@@ -17,11 +17,9 @@ std::string quoted(const std::string& arg) {
   return q + "'";
 }
 
-}  // namespace
-
-CliRun runCli(const std::vector<std::string>& args) {
+// Runs the shell command that starts a program, with the arguments.
+CliRun runCommand(std::string command, const std::vector<std::string>& args) {
   TempDir dir;
-  std::string command = quoted(VORDA_CLI_PATH);
   for (const std::string& arg : args) command += " " + quoted(arg);
   command += " >" + quoted(dir.file("out")) + " 2>" + quoted(dir.file("err")) + " </dev/null";
   const int raw = std::system(command.c_str());
@@ -30,6 +28,15 @@ CliRun runCli(const std::vector<std::string>& args) {
   run.out = dir.read("out");
   run.err = dir.read("err");
   return run;
+}
+
+}  // namespace
+
+CliRun runCli(const std::vector<std::string>& args) { return runCommand(quoted(VORDA_CLI_PATH), args); }
+
+CliRun runProgram(const std::string& program, const std::vector<std::string>& args, const std::string& workDir,
+                  const std::string& pathDir) {
+  return runCommand("cd " + quoted(workDir) + " && PATH=" + quoted(pathDir) + ":\"$PATH\" " + quoted(program), args);
 }
 
 std::string demoFile(const std::string& name) { return std::string(VORDA_DEMO_DIR) + "/" + name; }

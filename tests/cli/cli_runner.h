@@ -14,6 +14,10 @@ struct CliRun {
 
 CliRun runCli(const std::vector<std::string>& args);
 
+// The same for `program` (a copy of vorda-cli elsewhere), run in the folder `workDir` with `pathDir` first on PATH.
+CliRun runProgram(const std::string& program, const std::vector<std::string>& args, const std::string& workDir,
+                  const std::string& pathDir);
+
 // A file of the demo game.
 std::string demoFile(const std::string& name);
 

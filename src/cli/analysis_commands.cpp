@@ -1,9 +1,14 @@
+// The analyses of a turn: Check For Action Errors, the analysis of recent hero movements across the open turns of
+// a game, and what changed between two turns.
 #include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "cli/command.h"
+#include "files/intelligence_analysis.h"
+#include "reports/order_check_command.h"
 #include "reports/turn_changes.h"
 
 namespace vorda::cli {
@@ -27,6 +32,32 @@ nlohmann::ordered_json changesJson(const CVordaDoc& newer, const TurnComparison&
 }
 
 }  // namespace
+
+void addCheckCommand(CLI::App& app, CliState& state) {
+  addTurnCommand(app, state, "check", "Check For Action Errors: the move analysis and the fiscal forecast",
+                 [&state](CVordaDoc& doc) { checkForActionErrors(doc, state.host); });
+}
+
+void addAnalysisCommand(CLI::App& app, CliState& state) {
+  auto* cmd = app.add_subcommand("analysis",
+                                 "the analysis of recent hero movements: the first TURN is analysed, the "
+                                 "others count as open documents of the game");
+  auto turns = std::make_shared<std::vector<std::string>>();
+  cmd->add_option("TURN", *turns, "the turn files (XK files), the analysed one first")->required();
+  cmd->callback([&state, turns] {
+    std::vector<std::unique_ptr<OpenedTurn>> docs;
+    OpenDocuments open;
+    for (const std::string& turn : *turns) {
+      docs.push_back(openTurn(turn, state));
+      if (!docs.back()) {
+        state.exitCode = kExitFailed;
+        return;
+      }
+      open.push_back(&docs.back()->doc);
+    }
+    printLines(analyseAllKingdoms(docs.front()->doc, open, state.host));
+  });
+}
 
 void addChangesCommand(CLI::App& app, CliState& state) {
   auto* cmd = app.add_subcommand("changes", "what changed between two turns of one game and kingdom");

@@ -1,3 +1,5 @@
+// vorda-cli-map: the map drawing program that vorda-cli hands its map command to. It takes vorda-cli's command line
+// as it is and draws the map with Qt's painter, without a display; it is the only part of vorda-cli that loads Qt.
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
@@ -8,6 +10,7 @@
 #include <cstdlib>
 
 #include "cli/command.h"
+#include "cli/map_command.h"
 #include "core/message_paths.h"
 #include "core/safe_save.h"
 #include "map/hex_geometry.h"
@@ -18,14 +21,6 @@
 namespace vorda::cli {
 
 namespace {
-
-struct MapOptions {
-  std::string out;
-  bool printer = false;
-  double scale = 2.0;
-  int borders = 0;
-  int select = -1;
-};
 
 // The size of the picture: every hexagon of the draw range with its outline.
 Rect mapBounds(const CVordaDoc& doc, const MapView& view, const MapDisplayOptions& options, bool printer) {
@@ -84,18 +79,14 @@ bool renderMap(CVordaDoc& doc, const MapOptions& options, CliState& state) {
 
 }  // namespace
 
-void addMapCommand(CLI::App& app, CliState& state) {
-  auto options = std::make_shared<MapOptions>();
-  auto* cmd =
-      addTurnCommand(app, state, "map", "render the map of TURN into a PNG image", [options, &state](CVordaDoc& doc) {
-        if (!renderMap(doc, *options, state)) state.exitCode = kExitFailed;
-      });
-  cmd->add_option("OUT", options->out, "the PNG file to write")->required();
-  cmd->add_flag("--printer", options->printer, "draw as the printer does: terrain symbols instead of fill tiles");
-  cmd->add_option("--scale", options->scale, "the printer's map scale")->check(CLI::Range(0.1, 10.0));
-  cmd->add_option("--borders", options->borders, "0 none, 1 sea and land, 2 allies and enemies, 3 kingdoms")
-      ->check(CLI::Range(0, 3));
-  cmd->add_option("--select", options->select, "show this character's route");
-}
-
 }  // namespace vorda::cli
+
+int main(int argc, char** argv) {
+  using namespace vorda::cli;
+  return runCommandLine(argc, argv, [](CLI::App& app, CliState& state) {
+    addMapCommand(app, [&state](const MapOptions& options) {
+      const auto opened = openTurn(options.turn, state);
+      if (!opened || !renderMap(opened->doc, options, state)) state.exitCode = kExitFailed;
+    });
+  });
+}

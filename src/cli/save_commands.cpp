@@ -1,8 +1,11 @@
+// The commands that write the game's files beside the turn: the Moves file (or its send check) and the auxiliary
+// information file.
 #include <memory>
 
 #include "cli/command.h"
 #include "core/cformat.h"
 #include "core/message_paths.h"
+#include "files/aux_file.h"
 #include "files/game_file_names.h"
 #include "files/outgoing_moves.h"
 #include "files/save_moves.h"
@@ -61,6 +64,16 @@ void addMovesCommand(CLI::App& app, CliState& state) {
                 "print the send check instead of writing: the file's text, its changes against the file on disk, "
                 "characters without orders, the move analysis's findings and the kingdom orders; exit status 1 "
                 "when a character has no orders or something was found");
+}
+
+void addAuxSaveCommand(CLI::App& app, CliState& state) {
+  auto replace = std::make_shared<bool>(false);
+  auto* cmd = addTurnCommand(app, state, "aux-save", "save the game's auxiliary information file beside TURN",
+                             [&state, replace](CVordaDoc& doc) {
+                               const AuxSaveMerge merge = *replace ? AuxSaveMerge::Replace : AuxSaveMerge::MergeFirst;
+                               if (!saveAuxInfo(doc, state.host, merge)) state.exitCode = kExitFailed;
+                             });
+  cmd->add_flag("--replace", *replace, "replace the existing file without merging it first");
 }
 
 }  // namespace vorda::cli

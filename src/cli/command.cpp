@@ -1,6 +1,8 @@
-#include <cstdio>
-
 #include "cli/command.h"
+
+#include <cstdio>
+#include <exception>
+
 #include "core/data_directory.h"
 #include "core/settings.h"
 #include "files/open_turn_file.h"
@@ -20,6 +22,27 @@ Settings cliSettings(const CliState& state) {
 
 }  // namespace
 
+int runCommandLine(int argc, char** argv, const std::function<void(CLI::App&, CliState&)>& addCommands) {
+  CLI::App app{"vorda-cli: reads a turn of the game and prints what the desktop program would show"};
+  app.require_subcommand(1);
+  // The program's own options may also follow the command and its arguments.
+  app.fallthrough();
+  CliState state;
+  app.add_option("--heraldry-dir", state.heraldryDir, "folder of the heraldry device files");
+  addCommands(app, state);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int code = app.exit(e);
+    return code == 0 ? kExitDone : kExitUsage;
+  } catch (const std::exception& e) {
+    // Nothing may end the program unexplained: a failure no reader caught ends the command with its reason.
+    std::fprintf(stderr, "[Vorda] The command failed: %s\n", e.what());
+    return kExitFailed;
+  }
+  return state.exitCode;
+}
+
 std::unique_ptr<OpenedTurn> openTurn(const std::string& path, CliState& state) {
   auto opened = std::make_unique<OpenedTurn>();
   if (!openTurnFile(opened->doc, path, cliSettings(state), state.host)) return nullptr;
@@ -27,15 +50,15 @@ std::unique_ptr<OpenedTurn> openTurn(const std::string& path, CliState& state) {
   return opened;
 }
 
-}  // namespace vorda::cli
-
-namespace vorda::cli {
+CLI::Option* addTurnArgument(CLI::App& cmd, std::string& turn) {
+  return cmd.add_option("TURN", turn, "the turn file (XK file)")->required();
+}
 
 CLI::App* addTurnCommand(CLI::App& app, CliState& state, const std::string& name, const std::string& description,
                          std::function<void(OpenedTurn&)> run) {
   auto* cmd = app.add_subcommand(name, description);
   auto turn = std::make_shared<std::string>();
-  cmd->add_option("TURN", *turn, "the turn file (XK file)")->required();
+  addTurnArgument(*cmd, *turn);
   cmd->callback([&state, turn, run = std::move(run)] {
     const auto opened = openTurn(*turn, state);
     if (!opened) {
