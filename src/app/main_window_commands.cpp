@@ -1,6 +1,5 @@
-// The commands of the main window that act on the active document or its active view.
+// Running a command of the table, and the longer steps its records call on the active turn or its active view.
 
-#include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
