@@ -1,11 +1,17 @@
 #pragma once
-// The program's commands: their numbers, menu texts and the prompts the status bar shows while a menu item or tool
-// bar button is highlighted.
+// The program's commands, one record each: the number, the menu text, the prompt the status bar shows while the
+// menu item or tool bar button is highlighted, the shortcuts, what decides whether the command can be chosen now
+// (and whether its check mark shows, for the toggles) and what carries it out. The menus and the tool bar are lists
+// of these numbers; the main window makes one action per record and lays the lists out with them.
 
+#include <QKeySequence>
+#include <array>
 #include <span>
 #include <string_view>
 
 namespace vorda::app {
+
+class CMainFrame;
 
 enum CommandId : int {
   kCmdNone = 0,
@@ -27,6 +33,7 @@ enum CommandId : int {
   kCmdExit = 57665,
   kCmdHelpContents = 57666,
   kCmdUsingHelp = 57667,
+  kCmdContextHelp = 57668,
   kCmdToolbar = 59392,
   kCmdStatusBar = 59393,
   kCmdBreakWithKings = 32769,
@@ -74,15 +81,39 @@ enum CommandId : int {
   kCmdTimelineAfter5 = 33005,
 };
 
-struct CommandInfo {
+class DocumentSession;
+
+struct Command {
   CommandId id;
-  std::string_view menuText;  // with "&" before the mnemonic and "\t" before the shortcut's name
+  // With "&" before the mnemonic and "\t" before the shortcut's name; empty for a command only a key gives.
+  std::string_view menuText;
   std::string_view prompt;
+  // The first is the one the menu shows; an unused slot holds Qt::Key_unknown.
+  std::array<QKeyCombination, 2> keys{};
+  // Asked whenever the main window's state may have changed; null: always enabled, or no check mark.
+  bool (*enabled)(const CMainFrame&) = nullptr;
+  bool (*checked)(const CMainFrame&) = nullptr;
+  // What carries the command out: one of the two. A command on the active turn does nothing while no turn's
+  // window is active.
+  void (*run)(CMainFrame&) = nullptr;
+  void (*runOnTurn)(CMainFrame&, DocumentSession&) = nullptr;
 };
 
-// Every command with a menu item, in no particular order.
-std::span<const CommandInfo> commandTable();
-const CommandInfo* findCommand(CommandId id);
+// Every command of the main window, in no particular order.
+std::span<const Command> commandTable();
+const Command* findCommand(CommandId id);
+
+// The shortcuts of a command, first the one its menu item shows.
+QList<QKeySequence> commandShortcuts(const Command& command);
+
+struct MenuLayout {
+  std::string_view title;
+  std::span<const CommandId> items;  // kCmdNone is a separator, kCmdRecentFirst the list of recent files
+  bool listsWindows;                 // the open windows follow the items
+};
+
+// The menu bar while a turn is open, or the short one while none is.
+std::span<const MenuLayout> menuBarLayout(bool documentOpen);
 
 // The tool bar's slots (the game's 18 with Undo and Redo after Save Moves); kCmdNone is a separator gap.
 std::span<const CommandId> toolBarSlots();

@@ -13,7 +13,6 @@
 #include <QPrinter>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QWhatsThis>
 #include <algorithm>
 #include <array>
 
@@ -27,7 +26,6 @@
 #include "app/vorda_view.h"
 #include "app/window_memory.h"
 #include "core/cformat.h"
-#include "orders/new_abilities_model.h"
 
 namespace vorda::app {
 
@@ -35,16 +33,6 @@ namespace {
 
 constexpr int kRecentFileCount = 4;
 constexpr const char* kRecentSection = "Recent File List";
-
-// Commands that need an open document.
-constexpr CommandId kDocumentCommands[] = {
-    kCmdMerge,          kCmdBatchMerge,     kCmdMergeAux,         kCmdSaveAux,
-    kCmdClose,          kCmdTreatWithKings, kCmdBreakWithKings,   kCmdVote,
-    kCmdAnalysisWindow, kCmdSimulateBattle, kCmdSaveMoves,        kCmdPrint,
-    kCmdPrintPreview,   kCmdCopyTextMap,    kCmdLocateHero,       kCmdLocateProvince,
-    kCmdCheckActions,   kCmdResultsWindow,  kCmdNewWindow,        kCmdCascade,
-    kCmdTile,           kCmdArrangeIcons,   kCmdSpecialAbilities, kCmdCheckAndSaveMoves,
-    kCmdWhatChanged};
 
 QString menuText(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -89,41 +77,25 @@ CMainFrame::CMainFrame(CVordaApp& app, QWidget* parent)
 CMainFrame::~CMainFrame() {
   // The work area announces its windows' closing while it is destroyed; the commands are gone by then.
   area_->disconnect(this);
+  toolBar_->disconnect(this);
   for (QMdiSubWindow* frame : area_->subWindowList()) frame->disconnect(this);
   disconnect(qApp, nullptr, this, nullptr);
   for (const auto& session : app_.documents()) session->doc().removeObserver(this);
 }
 
 void CMainFrame::createActions() {
-  for (const CommandInfo& info : commandTable()) {
-    auto* action = new QAction(actionText(info.menuText), this);
-    action->setStatusTip(menuText(info.prompt));
-    action->setWhatsThis(menuText(info.prompt));
-    action->setData(static_cast<int>(info.id));
-    const CommandId id = info.id;
+  for (const Command& command : commandTable()) {
+    auto* action = new QAction(actionText(command.menuText), this);
+    action->setStatusTip(menuText(command.prompt));
+    action->setWhatsThis(menuText(command.prompt));
+    action->setData(static_cast<int>(command.id));
+    action->setShortcuts(commandShortcuts(command));
+    action->setCheckable(command.checked != nullptr);
+    const CommandId id = command.id;
     connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
+    // A command that no menu shows is the window's own, so that its key works wherever the focus is.
+    if (command.menuText.empty()) addAction(action);
     actions_.insert(id, action);
-  }
-  action(kCmdOpen)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  action(kCmdSaveMoves)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  action(kCmdPrint)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-  action(kCmdRepeatAction)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-  action(kCmdUndo)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
-  action(kCmdRedo)->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-  action(kCmdCopy)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
-  action(kCmdHelpContents)->setShortcut(QKeySequence(Qt::Key_F1));
-  // Ctrl and "=" too, the key "+" shares on most keyboards.
-  action(kCmdZoomIn)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-  action(kCmdZoomOut)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-  action(kCmdActualSize)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-  // Shift+F1: the next click on a command tells what it does.
-  auto* contextHelp = new QAction(this);
-  contextHelp->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
-  connect(contextHelp, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
-  addAction(contextHelp);
-  for (CommandId id : {kCmdToolbar, kCmdStatusBar, kCmdPrintInColor, kCmdEmptyHexes, kCmdShowDiscoveries,
-                       kCmdShowTreasures, kCmdShowHeroes, kCmdCheckBeforeSaving}) {
-    action(id)->setCheckable(true);
   }
   for (int i = 0; i < kRecentFileCount; ++i) {
     auto* recent = new QAction(this);
@@ -136,6 +108,7 @@ void CMainFrame::createActions() {
 
 void CMainFrame::createToolBar() {
   QToolBar* bar = addToolBar(QStringLiteral("Toolbar"));
+  toolBar_ = bar;
   bar->setObjectName(QStringLiteral("toolbar"));
   bar->setMovable(false);
   bar->setIconSize(QSize(24, 24));
@@ -153,9 +126,8 @@ void CMainFrame::createToolBar() {
                                          action(kCmdTimelineAfter2), action(kCmdTimelineAfter3),
                                          action(kCmdTimelineAfter4), action(kCmdTimelineAfter5)};
   timeline_ = new TimelineControl(steps, *bar, this);
-  connect(action(kCmdToolbar), &QAction::toggled, bar, &QToolBar::setVisible);
-  connect(bar, &QToolBar::visibilityChanged, action(kCmdToolbar), &QAction::setChecked);
-  action(kCmdToolbar)->setChecked(true);
+  // The bar's own pop-up menu (a right click on it) hides it too.
+  connect(bar, &QToolBar::visibilityChanged, this, [this] { updateCommands(); });
 }
 
 // The lock-key panes (CAP, NUM, SCRL) are left out: Qt tells no lock state, and reading it from the X server
@@ -173,62 +145,39 @@ void CMainFrame::buildMenus() {
   documentMenus_ = documents;
   QMenuBar* bar = menuBar();
   bar->clear();
-  auto add = [this](QMenu* menu, std::initializer_list<CommandId> ids) {
-    for (CommandId id : ids) {
-      if (id == kCmdNone)
+  for (const MenuLayout& layout : menuBarLayout(documents)) {
+    QMenu* menu = bar->addMenu(menuText(layout.title));
+    for (CommandId id : layout.items) {
+      if (id == kCmdNone) {
         menu->addSeparator();
-      else
+      } else if (id == kCmdRecentFirst) {
+        for (QAction* recent : recentActions_) menu->addAction(recent);
+      } else {
         menu->addAction(action(id));
+      }
     }
-  };
-  QMenu* file = bar->addMenu(QStringLiteral("&File"));
-  if (documents) {
-    add(file, {kCmdOpen, kCmdClose, kCmdSaveMoves, kCmdCheckAndSaveMoves, kCmdNone, kCmdMerge, kCmdBatchMerge,
-               kCmdMergeAux, kCmdSaveAux, kCmdNone, kCmdPrint, kCmdPrintPreview, kCmdPrintSetup, kCmdNone});
-  } else {
-    add(file, {kCmdOpen, kCmdPrintSetup, kCmdNone});
+    if (layout.listsWindows) {
+      const auto ownItems = static_cast<qsizetype>(layout.items.size());
+      connect(menu, &QMenu::aboutToShow, this, [this, menu, ownItems] { listWindows(*menu, ownItems); });
+    }
   }
-  for (QAction* recent : recentActions_) file->addAction(recent);
-  file->addSeparator();
-  file->addAction(action(kCmdExit));
-  if (documents) {
-    add(bar->addMenu(QStringLiteral("&Edit")),
-        {kCmdUndo, kCmdRedo, kCmdNone, kCmdCopy, kCmdCopyTextMap, kCmdNone, kCmdRepeatAction});
-    add(bar->addMenu(QStringLiteral("&Action")),
-        {kCmdTreatWithKings, kCmdBreakWithKings, kCmdVote, kCmdSetNewAbilities, kCmdNone, kCmdLocateHero,
-         kCmdLocateProvince, kCmdNone, kCmdSimulateBattle, kCmdCheckActions, kCmdWhatChanged});
-    add(bar->addMenu(QStringLiteral("&View")),
-        {kCmdToolbar,        kCmdStatusBar,      kCmdNone,           kCmdVerticalSplit,  kCmdHorizontalSplit,
-         kCmdSetOrigin,      kCmdNone,           kCmdZoomIn,         kCmdZoomOut,        kCmdActualSize,
-         kCmdNone,           kCmdResultsWindow,  kCmdAnalysisWindow, kCmdNone,           kCmdTimelineStart,
-         kCmdTimelineAfter1, kCmdTimelineAfter2, kCmdTimelineAfter3, kCmdTimelineAfter4, kCmdTimelineAfter5});
-    add(bar->addMenu(QStringLiteral("&Options")),
-        {kCmdPrintoutScaling, kCmdPrintInColor, kCmdPrintArea, kCmdNone, kCmdEmptyHexes, kCmdShowDiscoveries,
-         kCmdShowTreasures, kCmdShowHeroes, kCmdNone, kCmdBorders, kCmdTags, kCmdNone, kCmdHeraldryDirectory, kCmdNone,
-         kCmdCheckBeforeSaving});
-    QMenu* window = bar->addMenu(QStringLiteral("&Window"));
-    add(window, {kCmdNewWindow, kCmdCascade, kCmdTile, kCmdArrangeIcons});
-    connect(window, &QMenu::aboutToShow, this, [this, window] {
-      const QList<QAction*> items = window->actions();
-      for (qsizetype i = 4; i < items.size(); ++i) {
-        window->removeAction(items[i]);
-        items[i]->deleteLater();
-      }
-      window->addSeparator();
-      const QList<QMdiSubWindow*> frames = area_->subWindowList();
-      for (qsizetype i = 0; i < frames.size(); ++i) {
-        QMdiSubWindow* frame = frames[i];
-        QAction* item = window->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shownTitle(*frame)));
-        item->setCheckable(true);
-        item->setChecked(frame == area_->currentSubWindow());
-        connect(item, &QAction::triggered, area_, [this, frame] { area_->setActiveSubWindow(frame); });
-      }
-    });
-  } else {
-    add(bar->addMenu(QStringLiteral("&View")), {kCmdToolbar, kCmdStatusBar});
+}
+
+void CMainFrame::listWindows(QMenu& menu, qsizetype ownItems) {
+  const QList<QAction*> items = menu.actions();
+  for (qsizetype i = ownItems; i < items.size(); ++i) {
+    menu.removeAction(items[i]);
+    items[i]->deleteLater();
   }
-  add(bar->addMenu(QStringLiteral("&Help")), {kCmdHelpContents, kCmdUsingHelp, kCmdNone, kCmdAbout});
-  if (documents) add(bar->addMenu(QStringLiteral(" ")), {kCmdSpecialAbilities});
+  menu.addSeparator();
+  const QList<QMdiSubWindow*> frames = area_->subWindowList();
+  for (qsizetype i = 0; i < frames.size(); ++i) {
+    QMdiSubWindow* frame = frames[i];
+    QAction* item = menu.addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shownTitle(*frame)));
+    item->setCheckable(true);
+    item->setChecked(frame == area_->currentSubWindow());
+    connect(item, &QAction::triggered, area_, [this, frame] { area_->setActiveSubWindow(frame); });
+  }
 }
 
 void CMainFrame::updateCommands() {
@@ -243,48 +192,40 @@ void CMainFrame::updateCommands() {
   setWindowTitle(named ? QStringLiteral("Vorda - ") + frame->session().title() + QStringLiteral("[*]")
                        : QStringLiteral("Vorda"));
   setWindowModified(frame && frame->session().doc().modified);
-  updateUndoCommands(frame ? &frame->session() : nullptr);
-  for (CommandId id : kDocumentCommands) action(id)->setEnabled(frame != nullptr);
-  action(kCmdCopy)->setEnabled(frame && frame->activeTextView());
-  action(kCmdSetNewAbilities)->setEnabled(frame && canSetNewAbilities(frame->session().doc()));
-  const bool standard = frame && frame->kind() == FrameKind::Standard;
-  action(kCmdVerticalSplit)->setEnabled(standard);
-  action(kCmdHorizontalSplit)->setEnabled(standard);
-  action(kCmdSetOrigin)->setEnabled(standard && frame->mapView()->canSetOrigin());
-  for (CommandId id : {kCmdZoomIn, kCmdZoomOut, kCmdActualSize}) action(id)->setEnabled(standard);
-  action(kCmdPrintArea)->setEnabled(standard);
-  action(kCmdRepeatAction)->setEnabled(canRepeatActingOrder());
-  CVordaView* map = frame ? frame->mapView() : nullptr;
+  for (const Command& command : commandTable()) {
+    QAction* item = action(command.id);
+    if (command.enabled) item->setEnabled(command.enabled(*this));
+    if (command.checked) item->setChecked(command.checked(*this));
+  }
+  nameUndoSteps(frame ? &frame->session() : nullptr);
+  CVordaView* map = activeMap();
   timeline_->show(map ? map->timelineStep() : 0, map != nullptr);
   meetings_->follow(map);
-  const Settings& s = app_.settings();
-  action(kCmdPrintInColor)->setChecked(s.map.inColor);
-  action(kCmdEmptyHexes)->setChecked(s.map.showEmptyHexes);
-  action(kCmdShowDiscoveries)->setChecked(s.report.showDiscoveries);
-  action(kCmdShowTreasures)->setChecked(s.report.showTreasures);
-  action(kCmdShowHeroes)->setChecked(s.report.showHeroes);
-  action(kCmdCheckBeforeSaving)->setChecked(s.checkBeforeSaving);
-  action(kCmdStatusBar)->setChecked(statusBar()->isVisible() || !isVisible());
 }
 
 // "Undo Move order for Aldric, phase 1": the step's name, whose "&" must not become a mnemonic.
-void CMainFrame::updateUndoCommands(DocumentSession* session) {
+void CMainFrame::nameUndoSteps(DocumentSession* session) {
   const EditHistory* history = session ? &session->doc().history : nullptr;
-  auto show = [this](CommandId id, QString text, std::string_view label) {
+  auto name = [this](CommandId id, std::string_view label) {
+    QString text = actionText(findCommand(id)->menuText);
     if (!label.empty()) {
-      QString name = QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
-      text += QLatin1Char(' ') + name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+      QString step = QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
+      text += QLatin1Char(' ') + step.replace(QLatin1Char('&'), QStringLiteral("&&"));
     }
     action(id)->setText(text);
-    action(id)->setEnabled(!label.empty());
   };
-  show(kCmdUndo, QStringLiteral("&Undo"), history ? history->undoLabel() : std::string_view());
-  show(kCmdRedo, QStringLiteral("&Redo"), history ? history->redoLabel() : std::string_view());
+  name(kCmdUndo, history ? history->undoLabel() : std::string_view());
+  name(kCmdRedo, history ? history->redoLabel() : std::string_view());
 }
 
 void CMainFrame::onUpdate(int) { updateCommands(); }
 
 CVordaFrame* CMainFrame::activeFrame() const { return qobject_cast<CVordaFrame*>(area_->currentSubWindow()); }
+
+CVordaView* CMainFrame::activeMap() const {
+  CVordaFrame* frame = activeFrame();
+  return frame ? frame->mapView() : nullptr;
+}
 
 CVordaFrame* CMainFrame::openWindow(DocumentSession& session, FrameKind kind) {
   session.doc().addObserver(this);

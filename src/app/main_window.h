@@ -1,7 +1,8 @@
 #pragma once
 // CMainFrame: the main window. It holds the work area of document windows, the menus (a short one while no turn is
-// open), the tool bar and the status bar, and carries out the commands that are not a single view's. It opens
-// turns through the application object and keeps the list of recent files in the settings.
+// open), the tool bar and the status bar, and carries out the commands of the command table, whose records call
+// its private steps. It opens turns through the application object and keeps the list of recent files in the
+// settings.
 
 #include <QHash>
 #include <QMainWindow>
@@ -10,13 +11,16 @@
 
 #include "app/command_table.h"
 #include "core/document.h"
+#include "core/settings.h"
 #include "files/merge_turn_file.h"
 
 class QAction;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
 class QPrinter;
+class QToolBar;
 
 namespace vorda::app {
 
@@ -44,10 +48,12 @@ class CMainFrame : public QMainWindow, private DocumentObserver {
   QtHost& host() { return *host_; }
   QMdiArea* workArea() const { return area_; }
   CVordaFrame* activeFrame() const;
+  // The active window's map; null when no window is active or the active one is a results or analysis window.
+  CVordaView* activeMap() const;
   QAction* action(CommandId id) const { return actions_.value(id); }
   QStringList recentFiles() const { return recent_; }
 
-  // Runs a command as its menu item would.
+  // Runs a command as its menu item would, whether or not the item is enabled now.
   void runCommand(CommandId id);
 
  protected:
@@ -56,12 +62,16 @@ class CMainFrame : public QMainWindow, private DocumentObserver {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  friend std::span<const Command> commandTable();
+
   void createActions();
   void createToolBar();
   void createStatusBar();
   void buildMenus();
+  // The Window menu lists the open windows after its own items.
+  void listWindows(QMenu& menu, qsizetype ownItems);
   void updateCommands();
-  void updateUndoCommands(DocumentSession* session);
+  void nameUndoSteps(DocumentSession* session);
   void onUpdate(int hint) override;
   void addRecentFile(const QString& path);
   void loadRecentFiles();
@@ -70,21 +80,22 @@ class CMainFrame : public QMainWindow, private DocumentObserver {
 
   // The open-file dialog for turn files; an empty path when the player cancels.
   QString askTurnFile(const QString& title);
-  void mergeFile();
+  void mergeFile(DocumentSession& session);
   void printActive(bool preview);
   void copyActive();
-  // Repeat Action on the acting character of every map view of the active document.
+  // Repeat Action on the acting character of every map view of the document.
   QList<CVordaView*> mapViewsOf(DocumentSession& session) const;
   bool canRepeatActingOrder() const;
-  void repeatActingOrder();
+  void repeatActingOrder(DocumentSession& session);
   // Close: the document and every window on it, after asking to save changed orders.
   void closeDocument(DocumentSession& session);
-  void toggleOption(CommandId id);
+  void openAnalysisWindow(DocumentSession& session);
+  void toggleOption(SettingsToggle toggle);
   void showHelp(const QString& page);
   void showAbout();
-  void locateHero();
-  void locateProvince();
-  void copyTextMap();
+  void locateHero(DocumentSession& session);
+  void locateProvince(DocumentSession& session);
+  void copyTextMap(DocumentSession& session);
   void setOrigin();
   void setPrintArea();
   void arrangeIcons();
@@ -93,6 +104,7 @@ class CMainFrame : public QMainWindow, private DocumentObserver {
   CVordaApp& app_;
   std::unique_ptr<QtHost> host_;
   QMdiArea* area_;
+  QToolBar* toolBar_ = nullptr;
   QHash<int, QAction*> actions_;
   QList<QAction*> recentActions_;
   QStringList recent_;

@@ -1,273 +1,66 @@
-// The commands of the main window that act on the active document or its active view.
+// Running a command of the table, and the longer steps its records call on the active turn or its active view.
 
-#include <QAction>
-#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QStatusBar>
 
-#include "app/battle_dialogs.h"
 #include "app/document_session.h"
 #include "app/help_window.h"
-#include "app/kingdom_dialogs.h"
 #include "app/lookup_dialogs.h"
 #include "app/main_window.h"
 #include "app/map_dialogs.h"
 #include "app/map_zoom.h"
 #include "app/qt_host.h"
-#include "app/send_check_window.h"
-#include "app/settings_dialogs.h"
 #include "app/text_view.h"
-#include "app/turn_changes_window.h"
 #include "app/vorda_app.h"
 #include "app/vorda_frame.h"
 #include "app/vorda_view.h"
-#include "files/aux_file.h"
-#include "files/batch_merge.h"
 #include "files/intelligence_analysis.h"
 #include "map/map_orders.h"
-#include "orders/new_abilities_model.h"
-#include "orders/undo_redo.h"
 #include "qtcanvas/latin1.h"
 #include "reports/lookups.h"
-#include "reports/order_check_command.h"
-#include "reports/special_abilities.h"
 #include "reports/text_map.h"
 
 namespace vorda::app {
 
-void CMainFrame::mergeFile() {
-  CVordaFrame* frame = activeFrame();
-  if (!frame) return;
+void CMainFrame::runCommand(CommandId id) {
+  if (const Command* command = findCommand(id)) {
+    if (command->run) {
+      command->run(*this);
+    } else if (CVordaFrame* frame = activeFrame()) {
+      command->runOnTurn(*this, frame->session());
+    }
+  }
+  updateCommands();
+}
+
+void CMainFrame::mergeFile(DocumentSession& session) {
   const QString path = askTurnFile(QStringLiteral("Merge File"));
-  if (!path.isEmpty()) mergeTurnFile(frame->session().doc(), toFileSystem(path), *host_);
+  if (!path.isEmpty()) mergeTurnFile(session.doc(), toFileSystem(path), *host_);
 }
 
 // Zoom In and Out step the active map's zoom; 0 steps is Actual Size. The choice is kept for the next map.
 void CMainFrame::zoomMap(int steps) {
-  CVordaFrame* frame = activeFrame();
-  CVordaView* map = frame ? frame->mapView() : nullptr;
+  CVordaView* map = activeMap();
   if (!map) return;
   map->setZoom(steps == 0 ? kActualSize : steppedZoom(map->zoom(), steps));
   writeMapZoom(app_.store(), map->zoom());
 }
 
-void CMainFrame::runCommand(CommandId id) {
-  CVordaFrame* frame = activeFrame();
-  DocumentSession* session = frame ? &frame->session() : nullptr;
-  switch (id) {
-    case kCmdOpen:
-      showOpenDialog();
-      break;
-    case kCmdClose:
-      if (session) closeDocument(*session);
-      break;
-    case kCmdSaveMoves:
-      if (session && app_.settings().checkBeforeSaving) {
-        runSendCheck(*session, this);
-      } else if (session) {
-        session->saveMoves();
-      }
-      break;
-    case kCmdCheckAndSaveMoves:
-      if (session) runSendCheck(*session, this);
-      break;
-    case kCmdWhatChanged:
-      if (session) runWhatChanged(app_, *session, this);
-      break;
-    case kCmdMerge:
-      mergeFile();
-      break;
-    case kCmdBatchMerge:
-      if (session) batchMerge(session->doc(), session->doc().pathName, *host_);
-      break;
-    case kCmdMergeAux:
-      if (session) session->mergeAuxInfo();
-      break;
-    case kCmdSaveAux:
-      if (session) saveAuxInfo(session->doc(), *host_);
-      break;
-    case kCmdTreatWithKings:
-    case kCmdBreakWithKings:
-      if (session) {
-        runTreatyDialog(this, session->doc(), id == kCmdTreatWithKings ? TreatyOrder::Treat : TreatyOrder::Break);
-      }
-      break;
-    case kCmdVote:
-      if (session) runVoteCommand(this, session->doc(), *host_);
-      break;
-    case kCmdSetNewAbilities:
-      if (session) {
-        runNewAbilitiesDialog(this, session->doc(), *host_);
-      }
-      break;
-    case kCmdPrint:
-      printActive(false);
-      break;
-    case kCmdPrintPreview:
-      printActive(true);
-      break;
-    case kCmdPrintSetup: {
-      QPageSetupDialog dialog(printer_.get(), this);
-      dialog.exec();
-      break;
-    }
-    case kCmdExit:
-      close();
-      break;
-    case kCmdUndo:
-      if (session) undoChange(session->doc());
-      break;
-    case kCmdRedo:
-      if (session) redoChange(session->doc());
-      break;
-    case kCmdCopy:
-      copyActive();
-      break;
-    case kCmdCopyTextMap:
-      copyTextMap();
-      break;
-    case kCmdLocateHero:
-      locateHero();
-      break;
-    case kCmdLocateProvince:
-      locateProvince();
-      break;
-    case kCmdCheckActions:
-      if (session) checkForActionErrors(session->doc(), *host_);
-      break;
-    case kCmdRepeatAction:
-      repeatActingOrder();
-      break;
-    case kCmdToolbar:
-      break;
-    case kCmdStatusBar:
-      statusBar()->setVisible(action(kCmdStatusBar)->isChecked());
-      break;
-    case kCmdVerticalSplit:
-    case kCmdHorizontalSplit:
-      if (frame) frame->trackSplit(id == kCmdVerticalSplit);
-      break;
-    case kCmdSetOrigin:
-      setOrigin();
-      break;
-    case kCmdPrintArea:
-      setPrintArea();
-      break;
-    case kCmdZoomIn:
-      zoomMap(1);
-      break;
-    case kCmdZoomOut:
-      zoomMap(-1);
-      break;
-    case kCmdActualSize:
-      zoomMap(0);
-      break;
-    case kCmdResultsWindow:
-      if (session) openWindow(*session, FrameKind::Results);
-      break;
-    case kCmdAnalysisWindow:
-      if (session) {
-        OpenDocuments open;
-        for (const auto& document : app_.documents()) open.push_back(&document->doc());
-        session->setAnalysisLines(analyseAllKingdoms(session->doc(), open, *host_));
-        openWindow(*session, FrameKind::Analysis);
-      }
-      break;
-    case kCmdSimulateBattle:
-      if (session) {
-        AttackSimulatorDialog simulator(session->doc(), *host_, this);
-        simulator.exec();
-      }
-      break;
-    case kCmdNewWindow:
-      if (session) openWindow(*session, FrameKind::Standard);
-      break;
-    case kCmdCascade:
-      area_->cascadeSubWindows();
-      break;
-    case kCmdTile:
-      area_->tileSubWindows();
-      break;
-    case kCmdArrangeIcons:
-      arrangeIcons();
-      break;
-    case kCmdTimelineStart:
-    case kCmdTimelineAfter1:
-    case kCmdTimelineAfter2:
-    case kCmdTimelineAfter3:
-    case kCmdTimelineAfter4:
-    case kCmdTimelineAfter5:
-      if (CVordaView* map = frame ? frame->mapView() : nullptr) map->setTimelineStep(id - kCmdTimelineStart);
-      break;
-    case kCmdPrintoutScaling:
-      runScalingDialog(this, app_.settings(), app_.store());
-      break;
-    case kCmdPrintInColor:
-    case kCmdEmptyHexes:
-    case kCmdShowDiscoveries:
-    case kCmdShowTreasures:
-    case kCmdShowHeroes:
-    case kCmdCheckBeforeSaving:
-      toggleOption(id);
-      break;
-    case kCmdBorders:
-      if (runBordersDialog(this, app_.settings(), app_.store())) app_.refreshAllDocuments();
-      break;
-    case kCmdTags:
-      if (runTagsDialog(this, app_.settings(), app_.store())) app_.refreshAllDocuments();
-      break;
-    case kCmdHeraldryDirectory:
-      runHeraldryDirectoryDialog(this, app_.settings(), app_.store(), *host_);
-      break;
-    case kCmdHelpContents:
-      showHelp(QStringLiteral("index.html"));
-      break;
-    case kCmdUsingHelp:
-      showHelp(QStringLiteral("using-help.html"));
-      break;
-    case kCmdAbout:
-      showAbout();
-      break;
-    case kCmdSpecialAbilities:
-      if (session) {
-        const bool shift = (QApplication::queryKeyboardModifiers() & Qt::ShiftModifier) != 0;
-        showSpecialAbilities(session->doc(), shift, *host_);
-      }
-      break;
-    default:
-      break;
-  }
-  updateCommands();
+// The analysis counts every open turn as a source of sightings.
+void CMainFrame::openAnalysisWindow(DocumentSession& session) {
+  OpenDocuments open;
+  for (const auto& document : app_.documents()) open.push_back(&document->doc());
+  session.setAnalysisLines(analyseAllKingdoms(session.doc(), open, *host_));
+  openWindow(session, FrameKind::Analysis);
 }
 
-void CMainFrame::toggleOption(CommandId id) {
-  SettingsToggle toggle = SettingsToggle::InColor;
-  switch (id) {
-    case kCmdEmptyHexes:
-      toggle = SettingsToggle::EmptyHexes;
-      break;
-    case kCmdShowDiscoveries:
-      toggle = SettingsToggle::Discoveries;
-      break;
-    case kCmdShowTreasures:
-      toggle = SettingsToggle::Treasures;
-      break;
-    case kCmdShowHeroes:
-      toggle = SettingsToggle::Heroes;
-      break;
-    case kCmdCheckBeforeSaving:
-      toggle = SettingsToggle::CheckBeforeSaving;
-      break;
-    default:
-      break;
-  }
+// Only the display toggles change what the views show; the colour is for printing, the send check for saving.
+void CMainFrame::toggleOption(SettingsToggle toggle) {
   toggleSetting(app_.settings(), app_.store(), toggle);
   if (toggle != SettingsToggle::InColor && toggle != SettingsToggle::CheckBeforeSaving) app_.refreshAllDocuments();
 }
@@ -334,52 +127,41 @@ bool CMainFrame::canRepeatActingOrder() const {
   return enabled;
 }
 
-void CMainFrame::repeatActingOrder() {
-  CVordaFrame* frame = activeFrame();
-  if (!frame) return;
-  for (CVordaView* map : mapViewsOf(frame->session())) {
-    if (CharacterOrders* record = map->actingOrders()) {
-      repeatAction(frame->session().doc(), map->actingCharacter(), *record, *host_);
-    }
+void CMainFrame::repeatActingOrder(DocumentSession& session) {
+  for (CVordaView* map : mapViewsOf(session)) {
+    if (CharacterOrders* record = map->actingOrders())
+      repeatAction(session.doc(), map->actingCharacter(), *record, *host_);
   }
 }
 
-void CMainFrame::locateHero() {
-  CVordaFrame* frame = activeFrame();
-  if (!frame) return;
+void CMainFrame::locateHero(DocumentSession& session) {
   const auto text = askText(this, QStringLiteral("Locate Hero"),
                             QStringLiteral("Name or number of hero you are looking for:"), {}, 50);
   if (!text) return;
-  vorda::locateHero(frame->session().doc(), toLatin1(*text), frame->session().mapViews(), *host_);
+  vorda::locateHero(session.doc(), toLatin1(*text), session.mapViews(), *host_);
 }
 
-void CMainFrame::locateProvince() {
-  CVordaFrame* frame = activeFrame();
-  if (!frame) return;
+void CMainFrame::locateProvince(DocumentSession& session) {
   const auto text =
       askText(this, QStringLiteral("Locate Province"), QStringLiteral("&Enter province number or name:"),
               QStringLiteral("(if you don't know the exact name you can enter just the first few characters)"), 80);
   if (!text) return;
-  vorda::locateProvince(frame->session().doc(), toLatin1(*text), frame->session().mapViews(), *host_);
+  vorda::locateProvince(session.doc(), toLatin1(*text), session.mapViews(), *host_);
 }
 
-void CMainFrame::copyTextMap() {
-  CVordaFrame* frame = activeFrame();
-  if (!frame) return;
-  TextMapDialog dialog(frame->session().doc(), this);
+void CMainFrame::copyTextMap(DocumentSession& session) {
+  TextMapDialog dialog(session.doc(), this);
   if (dialog.exec() != QDialog::Accepted) return;
-  vorda::copyTextMap(frame->session().doc(), dialog.provinceNumber(), *host_);
+  vorda::copyTextMap(session.doc(), dialog.provinceNumber(), *host_);
 }
 
 void CMainFrame::setOrigin() {
-  CVordaFrame* frame = activeFrame();
-  CVordaView* map = frame ? frame->mapView() : nullptr;
+  CVordaView* map = activeMap();
   if (map && map->canSetOrigin()) runSetOriginDialog(this, *map);
 }
 
 void CMainFrame::setPrintArea() {
-  CVordaFrame* frame = activeFrame();
-  if (CVordaView* map = frame ? frame->mapView() : nullptr) runPrintAreaDialog(this, *map);
+  if (CVordaView* map = activeMap()) runPrintAreaDialog(this, *map);
 }
 
 void CMainFrame::arrangeIcons() {

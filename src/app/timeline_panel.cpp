@@ -20,18 +20,14 @@ QString latin1(const std::string& text) {
 }  // namespace
 
 TimelineControl::TimelineControl(std::span<QAction* const> actions, QToolBar& bar, QObject* parent)
-    : QObject(parent),
-      actions_(actions.begin(), actions.end()),
-      group_(new QActionGroup(this)),
-      box_(new QComboBox(&bar)) {
+    : QObject(parent), actions_(actions.begin(), actions.end()), box_(new QComboBox(&bar)) {
   box_->setAccessibleName(QStringLiteral("Phase"));
   box_->setToolTip(QStringLiteral("Phase"));
   box_->setFocusPolicy(Qt::NoFocus);  // the map keeps the keyboard; Alt+0 … Alt+5 choose from anywhere
+  // Choosing the step already shown keeps its check mark.
+  auto* group = new QActionGroup(this);
   for (size_t step = 0; step < actions_.size(); ++step) {
-    QAction* action = actions_[step];
-    action->setCheckable(true);
-    action->setShortcut(QKeySequence(Qt::ALT | (Qt::Key_0 + static_cast<int>(step))));
-    group_->addAction(action);
+    group->addAction(actions_[step]);
     box_->addItem(latin1(timelineStepName(static_cast<int>(step))));
   }
   connect(box_, &QComboBox::activated, this, [this](int index) {
@@ -42,11 +38,7 @@ TimelineControl::TimelineControl(std::span<QAction* const> actions, QToolBar& ba
 }
 
 void TimelineControl::show(int step, bool enabled) {
-  if (step >= 0 && static_cast<size_t>(step) < actions_.size()) {
-    actions_[static_cast<size_t>(step)]->setChecked(true);
-    box_->setCurrentIndex(step);
-  }
-  group_->setEnabled(enabled);
+  if (step >= 0 && step < box_->count()) box_->setCurrentIndex(step);
   box_->setEnabled(enabled);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The phase timeline's controls: a "Phase" box on the tool bar that chooses the step with the View menu's six
-// step commands (Alt+0 … Alt+5), and the Meetings pane under the work area that lists the active map's meetings
+// step commands, and the Meetings pane under the work area that lists the active map's meetings
 // at that step; a click on one shows its province and makes its character the acting one.
 
 #include <QDockWidget>
@@ -21,15 +21,14 @@ class CVordaView;
 
 class TimelineControl : public QObject {
  public:
-  // actions: the step commands, Start first; the control makes them an exclusive choice with Alt shortcuts.
+  // actions: the step commands, Start first; the control makes them an exclusive choice.
   TimelineControl(std::span<QAction* const> actions, QToolBar& bar, QObject* parent);
 
-  // Shows the step of the active map; without one the control is off.
+  // Shows the step of the active map in the box; without one the box is off.
   void show(int step, bool enabled);
 
  private:
   std::vector<QAction*> actions_;
-  QActionGroup* group_;
   QComboBox* box_;
 };
 
