@@ -1,6 +1,7 @@
 #include "core/text_lines.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vorda {
 
@@ -8,10 +9,17 @@ namespace {
 
 constexpr char kCtrlZ = 0x1A;
 
-// The first line end, CR or Ctrl-Z of the characters, or their end.
+// The first c of the characters, or their end.
+const char* findChar(const char* from, const char* to, char c) {
+  const void* found = std::memchr(from, c, static_cast<std::size_t>(to - from));
+  return found != nullptr ? static_cast<const char*>(found) : to;
+}
+
+// The first line end, CR or Ctrl-Z of the characters, or their end: each is looked for only before the ones found.
 const char* runEnd(const char* from, const char* to) {
-  while (from != to && *from != '\n' && *from != '\r' && *from != kCtrlZ) ++from;
-  return from;
+  const char* end = findChar(from, to, '\n');
+  end = findChar(from, end, '\r');
+  return findChar(from, end, kCtrlZ);
 }
 
 }  // namespace
@@ -58,6 +66,10 @@ bool TextLineReader::next(std::string& line, std::size_t maxChars) {
   }
 }
 
-void removeCarriageReturns(std::string& line) { line.erase(std::remove(line.begin(), line.end(), '\r'), line.end()); }
+void removeCarriageReturns(std::string& line) {
+  const std::size_t first = line.find('\r');
+  if (first == std::string::npos) return;
+  line.erase(std::remove(line.begin() + static_cast<std::ptrdiff_t>(first), line.end(), '\r'), line.end());
+}
 
 }  // namespace vorda
