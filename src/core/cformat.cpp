@@ -21,6 +21,11 @@ class FieldBuffer {
     size_ += length;
     return true;
   }
+  bool put(char c) {
+    if (room() == 0) return false;
+    buffer_[size_++] = c;
+    return true;
+  }
   bool repeat(char c, std::size_t count) {
     if (count > room()) return false;
     std::memset(buffer_ + size_, c, count);
@@ -53,15 +58,12 @@ bool formatDirectly(std::string& out, const char* format, const FormatArg* args,
   std::size_t next = 0;
   for (const char* f = format; *f != '\0'; ++f) {
     if (*f != '%') {
-      const char* end = std::strchr(f, '%');
-      const std::size_t run = end != nullptr ? static_cast<std::size_t>(end - f) : std::strlen(f);
-      if (!text.put(f, run)) return false;
-      f += run - 1;
+      if (!text.put(*f)) return false;
       continue;
     }
     ++f;
     if (*f == '%') {
-      if (!text.put("%", 1)) return false;
+      if (!text.put('%')) return false;
       continue;
     }
     bool left = false;

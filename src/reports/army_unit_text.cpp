@@ -6,13 +6,22 @@
 
 namespace vorda {
 
-std::string armyUnitText(const CVordaDoc& doc, int a) {
+void appendArmyUnitText(std::string& line, const CVordaDoc& doc, int a) {
   const char* quality = tableText(qualityAbbrev, doc.armyQuality[a]);
   const char* race = tableText(raceArmyPrefix, doc.armyRace[a]);
   const char* kind = doc.armyKind[a] == 3 ? " Skeletal " : " ";
   const char* type = tableText(armyTypeShort, doc.armyType[a]);
-  if (*race != '\0') return cformat("%s %d%s %s%s%s", quality, a, ordinalSuffix(a), race, kind, type);
-  return cformat("%s %d%s%s%s", quality, a, ordinalSuffix(a), kind, type);
+  if (*race != '\0') {
+    appendFormat(line, "%s %d%s %s%s%s", quality, a, ordinalSuffix(a), race, kind, type);
+  } else {
+    appendFormat(line, "%s %d%s%s%s", quality, a, ordinalSuffix(a), kind, type);
+  }
+}
+
+std::string armyUnitText(const CVordaDoc& doc, int a) {
+  std::string text;
+  appendArmyUnitText(text, doc, a);
+  return text;
 }
 
 }  // namespace vorda

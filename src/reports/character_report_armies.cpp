@@ -31,8 +31,6 @@ bool sameGroup(const CVordaDoc& doc, int a, int b) {
          doc.armyRow[a] == doc.armyRow[b] && isMercenary(doc, a) == isMercenary(doc, b);
 }
 
-std::string unitText(const CVordaDoc& doc, int a) { return armyUnitText(doc, a) + "; "; }
-
 int provinceOwner(const CVordaDoc& doc, int col, int row) {
   return (inRange(col, kColumns) && inRange(row, kRows)) ? doc.provinceOwner[col][row] : 255;
 }
@@ -76,18 +74,20 @@ void addArmies(CVordaDoc& doc, Lines& lines) {
     if (!inRange(first, kArmySlots)) return cutArmies(doc, i, lines);
     lines.push_back(groupLine(doc, first));
     std::string buffer = kUnitIndent;
+    std::string unit;
     for (; i < count && sameGroup(doc, first, doc.armyList[i]); ++i) {
       const int a = doc.armyList[i];
       if (!isReadable(doc, a)) return cutArmies(doc, i, lines);
-      const std::string unit = unitText(doc, a);
+      unit.clear();
+      appendArmyUnitText(unit, doc, a);
+      unit += "; ";
       if (unit.size() + buffer.size() > kUnitLineWidth) {
-        lines.push_back(buffer);
-        buffer = kUnitIndent + unit;
-      } else {
-        buffer += unit;
+        lines.push_back(std::move(buffer));
+        buffer = kUnitIndent;
       }
+      buffer += unit;
     }
-    lines.push_back(buffer);
+    lines.push_back(std::move(buffer));
   }
 }
 
