@@ -24,10 +24,15 @@ const char* runEnd(const char* from, const char* to) {
 
 }  // namespace
 
-TextLineReader::TextLineReader(std::istream& in) : buffer_(in.rdbuf()) { ended_ = buffer_ == nullptr; }
+TextLineReader::TextLineReader(std::istream& in) : buffer_(in.rdbuf()), data_(chunk_.data()) {
+  ended_ = buffer_ == nullptr;
+}
+
+TextLineReader::TextLineReader(std::string_view text) : data_(text.data()), size_(text.size()) {}
 
 bool TextLineReader::fill() {
   if (at_ < size_) return true;
+  if (buffer_ == nullptr) return false;
   at_ = 0;
   size_ = static_cast<std::size_t>(buffer_->sgetn(chunk_.data(), static_cast<std::streamsize>(chunk_.size())));
   return size_ > 0;
@@ -43,14 +48,14 @@ bool TextLineReader::next(std::string& line, std::size_t maxChars) {
       return any;
     }
     // The characters up to the next line end, CR or Ctrl-Z go into the line in one piece.
-    const char* run = chunk_.data() + at_;
-    const char* stop = runEnd(run, chunk_.data() + size_);
+    const char* run = data_ + at_;
+    const char* stop = runEnd(run, data_ + size_);
     const auto length = static_cast<std::size_t>(stop - run);
     if (line.size() < maxChars) line.append(run, std::min(length, maxChars - line.size()));
     any = any || length > 0;
     at_ += length;
     if (at_ == size_) continue;
-    const char c = chunk_[at_++];
+    const char c = data_[at_++];
     if (c == kCtrlZ) {
       ended_ = true;
       return any;
@@ -58,7 +63,7 @@ bool TextLineReader::next(std::string& line, std::size_t maxChars) {
     any = true;
     if (c == '\n') return true;
     // A CR ends the line only with the LF after it.
-    if (fill() && chunk_[at_] == '\n') {
+    if (fill() && data_[at_] == '\n') {
       ++at_;
       return true;
     }

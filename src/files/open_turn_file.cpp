@@ -31,10 +31,8 @@ void loadResults(CVordaDoc& doc, const std::string& turnPath, const FolderListin
   if (!name) return;
   const std::optional<std::string> found = findGameFile(*name, folder);
   if (!found) return;
-  if (std::optional<std::string> bytes = readOptionalFile(*found, host)) {
-    std::istringstream in(std::move(*bytes));
-    doc.resultsLines = loadResultsText(in);
-  }
+  if (const std::optional<std::string> bytes = readOptionalFile(*found, host))
+    doc.resultsLines = loadResultsText(*bytes);
 }
 
 // Reads this turn's Moves file; false when there is none or it could not be read. A file that is there but could

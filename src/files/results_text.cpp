@@ -28,6 +28,7 @@ bool isDrawnLine(const std::string& line) {
 class ResultsReshaper {
  public:
   explicit ResultsReshaper(std::istream& in) : reader_(in) {}
+  explicit ResultsReshaper(std::string_view bytes) : reader_(bytes) {}
 
   std::vector<std::string> run() {
     std::string line;
@@ -106,6 +107,8 @@ class ResultsReshaper {
 }  // namespace
 
 std::vector<std::string> loadResultsText(std::istream& in) { return ResultsReshaper(in).run(); }
+
+std::vector<std::string> loadResultsText(std::string_view bytes) { return ResultsReshaper(bytes).run(); }
 
 void placeMottoLine(std::vector<std::string>& lines, const std::string& motto) {
   const int n = static_cast<int>(motto.size()) + 2;
