@@ -70,6 +70,8 @@ FileReadResult readFileContents(const std::string& path, std::size_t limit) {
     }
     if (got == 0) break;
     filled += static_cast<std::size_t>(got);
+    // The whole file as its size says: no read is spent on finding its end.
+    if (size > 0 && filled == size) break;
   }
   contents.truncated = filled > limit;
   contents.bytes.resize(std::min(filled, limit));
