@@ -11,25 +11,30 @@ constexpr int kWidestField = 4096;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The text being formatted, in a buffer on the stack: most texts fit, and then the string is made once. A text
-// that does not fit is left to snprintf.
-class FieldBuffer {
+// Writes the text being formatted into a buffer on the stack: most texts fit, and then the string is made once. A
+// text that does not fit is left to snprintf. The writer's place is kept apart from the buffer, so that the
+// compiler can keep it in a register while characters are stored.
+class FieldWriter {
  public:
-  bool put(const char* text, std::size_t length) {
-    if (length > room()) return false;
-    std::memcpy(buffer_ + size_, text, length);
-    size_ += length;
+  FieldWriter(char* begin, char* end) : at_(begin), end_(end) {}
+
+  char* position() const { return at_; }
+
+  bool put(char c) {
+    if (at_ == end_) return false;
+    *at_++ = c;
     return true;
   }
-  bool put(char c) {
-    if (room() == 0) return false;
-    buffer_[size_++] = c;
+  bool put(const char* text, std::size_t length) {
+    if (length > room()) return false;
+    std::memcpy(at_, text, length);
+    at_ += length;
     return true;
   }
   bool repeat(char c, std::size_t count) {
     if (count > room()) return false;
-    std::memset(buffer_ + size_, c, count);
-    size_ += count;
+    std::memset(at_, c, count);
+    at_ += count;
     return true;
   }
   // Pads text to width as printf does: blanks before it, after it with '-', zeros after the sign with '0'.
@@ -42,19 +47,19 @@ class FieldBuffer {
     }
     return repeat(' ', pad) && put(text, length);
   }
-  void appendTo(std::string& out) const { out.append(buffer_, size_); }
 
  private:
-  std::size_t room() const { return sizeof buffer_ - size_; }
+  std::size_t room() const { return static_cast<std::size_t>(end_ - at_); }
 
-  char buffer_[kFormatBuffer];
-  std::size_t size_ = 0;
+  char* at_;
+  char* end_;
 };
 
 }  // namespace
 
 bool formatDirectly(std::string& out, const char* format, const FormatArg* args, std::size_t count) {
-  FieldBuffer text;
+  char buffer[kFormatBuffer];
+  FieldWriter text(buffer, buffer + sizeof buffer);
   std::size_t next = 0;
   for (const char* f = format; *f != '\0'; ++f) {
     if (*f != '%') {
@@ -94,7 +99,7 @@ bool formatDirectly(std::string& out, const char* format, const FormatArg* args,
     }
     if (!written) return false;
   }
-  text.appendTo(out);
+  out.append(buffer, static_cast<std::size_t>(text.position() - buffer));
   return true;
 }
 

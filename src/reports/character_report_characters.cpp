@@ -16,10 +16,19 @@ namespace {
 
 using SkillValues = std::array<int, kSkillCount>;
 
+// A "%2d" field: the report writes fifteen of them on every line of a character.
+void appendTwoColumns(std::string& line, int v) {
+  if (v < 0 || v > 99) return appendFormat(line, "%2d", v);
+  line += v < 10 ? ' ' : static_cast<char>('0' + v / 10);
+  line += static_cast<char>('0' + v % 10);
+}
+
 // Fifteen "%2d" values with a space after the fifth and the tenth, so they stand under the header's skill codes.
 void appendSkillColumns(std::string& line, const SkillValues& v) {
-  appendFormat(line, "%2d%2d%2d%2d%2d %2d%2d%2d%2d%2d %2d%2d%2d%2d%2d", v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7],
-               v[8], v[9], v[10], v[11], v[12], v[13], v[14]);
+  for (int s = 0; s < kSkillCount; ++s) {
+    if (s == 5 || s == 10) line += ' ';
+    appendTwoColumns(line, v[s]);
+  }
 }
 
 bool knows(const CVordaDoc& doc, int d, int kd) { return (doc.discoveryKnownBy[d] & kingdomBit(kd)) != 0; }
