@@ -44,6 +44,7 @@ class ResultsReshaper {
     return true;
   }
 
+  // The line may be moved into the text: the caller reads the next line into it afresh.
   void reshape(std::string& line) {
     if (line.rfind("Kingdom of ", 0) == 0) {
       lines_.push_back(cformat("       %s", line.c_str()));
@@ -54,13 +55,13 @@ class ResultsReshaper {
     if (contains(line, "DEFENDING ARMY")) battle_ = false;
     if (!battle_) {
       joining_ = false;
-      lines_.push_back(line);
+      lines_.push_back(std::move(line));
     } else if (joining_) {
       joinWithNext(line, false);
     } else if (startsWithDigit(line)) {
       joinWithNext(line, true);
     } else {
-      addFormationLine(line);
+      addFormationLine(std::move(line));
     }
   }
 
@@ -69,23 +70,23 @@ class ResultsReshaper {
   void joinWithNext(std::string& line, bool onlyWhenNumbered) {
     std::string next;
     if (!readLine(next)) {
-      addFormationLine(line);
+      addFormationLine(std::move(line));
       return;
     }
     if (contains(next, "DEFENDING ARMY")) battle_ = false;
     if (onlyWhenNumbered && !startsWithDigit(next)) {
-      addFormationLine(line);
-      addFormationLine(next);
+      addFormationLine(std::move(line));
+      addFormationLine(std::move(next));
       return;
     }
     if (onlyWhenNumbered) joining_ = true;
     // A joined line must stay below 1024 characters; a longer pair stays two lines so that nothing is lost.
     if (line.size() + next.size() + 1 < 1024) {
       line += next;
-      addFormationLine(line);
+      addFormationLine(std::move(line));
     } else {
-      addFormationLine(line);
-      addFormationLine(next);
+      addFormationLine(std::move(line));
+      addFormationLine(std::move(next));
     }
   }
 
