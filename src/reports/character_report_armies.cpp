@@ -39,20 +39,19 @@ std::string groupLine(const CVordaDoc& doc, int a) {
   const int leader = doc.armyCommander[a];
   const int col = doc.armyCol[a];
   const int row = doc.armyRow[a];
-  std::string who;
+  std::string line;
   int kd = 255;
   if (leader != kNoCharacter && leader != kGarrisonCommander) {
-    who = cformat("(%d) %s", leader, characterName(doc, leader).c_str());
+    appendFormat(line, "(%d) %s", leader, characterName(doc, leader).c_str());
     kd = kingdomOfCharacter(doc, leader);
   } else if (isMercenary(doc, a)) {
-    who = "(M) Mercenary";
+    line = "(M) Mercenary";
   } else {
-    who = "(G) Garrison Commander";
+    line = "(G) Garrison Commander";
     kd = provinceOwner(doc, col, row);
   }
-  std::string line =
-      cformat("%s in %s (%02d%02d)", who.c_str(), provinceDisplayName(doc, col, row).c_str(), col + 1, row + 1);
-  if (kd < doc.kingdomCount()) line += cformat(" Kingdom of %s (%d)", characterName(doc, kd).c_str(), kd);
+  appendFormat(line, " in %s (%02d%02d)", provinceDisplayName(doc, col, row).c_str(), col + 1, row + 1);
+  if (kd < doc.kingdomCount()) appendFormat(line, " Kingdom of %s (%d)", characterName(doc, kd).c_str(), kd);
   return line;
 }
 

@@ -196,8 +196,10 @@ void addOtherCharacters(const CVordaDoc& doc, Lines& lines) {
                    [&doc](int a, int b) { return compareOtherCharacters(doc, a, b) < 0; });
   addTitle(lines, "           OTHER CHARACTERS");
   for (int c : others) {
-    lines.push_back(nameField(doc, c) + " " + cformat("%02d%02d ", doc.charCol[c] + 1, doc.charRow[c] + 1) +
-                    otherDescription(doc, c));
+    std::string line = nameField(doc, c);
+    appendFormat(line, " %02d%02d ", doc.charCol[c] + 1, doc.charRow[c] + 1);
+    line += otherDescription(doc, c);
+    lines.push_back(std::move(line));
   }
 }
 
