@@ -81,10 +81,8 @@ bool loadHeraldry(CVordaDoc& doc, const std::string& turnPath, const FolderListi
     if (!isEmptyHeraldry(doc.heraldry[kd])) continue;
     const std::optional<std::string> file = findGameFile(heraldryFileName(turnPath, kd), folder);
     if (!file) continue;
-    if (std::optional<std::string> bytes = readOptionalFile(*file, host)) {
-      std::istringstream in(std::move(*bytes));
-      readHeraldryText(doc.heraldry[kd], in);
-    }
+    if (const std::optional<std::string> bytes = readOptionalFile(*file, host))
+      readHeraldryText(doc.heraldry[kd], *bytes);
   }
   for (int kd = 0; kd < static_cast<int>(doc.heraldry.size()); ++kd) {
     applyAncestralHeraldry(doc, kd, settings.heraldryDirectory, host);
