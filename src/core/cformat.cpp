@@ -11,38 +11,64 @@ constexpr int kWidestField = 4096;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Pads text to width as printf does: blanks before it, after it with '-', zeros after the sign with '0'.
-void appendField(std::string& out, const char* text, std::size_t length, int width, bool left, bool zeros) {
-  const std::size_t pad = width > static_cast<int>(length) ? static_cast<std::size_t>(width) - length : 0;
-  if (left) {
-    out.append(text, length);
-    out.append(pad, ' ');
-  } else if (zeros) {
-    const std::size_t sign = (length > 0 && text[0] == '-') ? 1 : 0;
-    out.append(text, sign);
-    out.append(pad, '0');
-    out.append(text + sign, length - sign);
-  } else {
-    out.append(pad, ' ');
-    out.append(text, length);
+// Writes the text being formatted into a buffer on the stack: most texts fit, and then the string is made once. A
+// text that does not fit is left to snprintf. The writer's place is kept apart from the buffer, so that the
+// compiler can keep it in a register while characters are stored.
+class FieldWriter {
+ public:
+  FieldWriter(char* begin, char* end) : at_(begin), end_(end) {}
+
+  char* position() const { return at_; }
+
+  bool put(char c) {
+    if (at_ == end_) return false;
+    *at_++ = c;
+    return true;
   }
-}
+  bool put(const char* text, std::size_t length) {
+    if (length > room()) return false;
+    std::memcpy(at_, text, length);
+    at_ += length;
+    return true;
+  }
+  bool repeat(char c, std::size_t count) {
+    if (count > room()) return false;
+    std::memset(at_, c, count);
+    at_ += count;
+    return true;
+  }
+  // Pads text to width as printf does: blanks before it, after it with '-', zeros after the sign with '0'.
+  bool field(const char* text, std::size_t length, int width, bool left, bool zeros) {
+    const std::size_t pad = width > static_cast<int>(length) ? static_cast<std::size_t>(width) - length : 0;
+    if (left) return put(text, length) && repeat(' ', pad);
+    if (zeros) {
+      const std::size_t sign = (length > 0 && text[0] == '-') ? 1 : 0;
+      return put(text, sign) && repeat('0', pad) && put(text + sign, length - sign);
+    }
+    return repeat(' ', pad) && put(text, length);
+  }
+
+ private:
+  std::size_t room() const { return static_cast<std::size_t>(end_ - at_); }
+
+  char* at_;
+  char* end_;
+};
 
 }  // namespace
 
 bool formatDirectly(std::string& out, const char* format, const FormatArg* args, std::size_t count) {
+  char buffer[kFormatBuffer];
+  FieldWriter text(buffer, buffer + sizeof buffer);
   std::size_t next = 0;
   for (const char* f = format; *f != '\0'; ++f) {
     if (*f != '%') {
-      const char* end = std::strchr(f, '%');
-      const std::size_t run = end != nullptr ? static_cast<std::size_t>(end - f) : std::strlen(f);
-      out.append(f, run);
-      f += run - 1;
+      if (!text.put(*f)) return false;
       continue;
     }
     ++f;
     if (*f == '%') {
-      out.push_back('%');
+      if (!text.put('%')) return false;
       continue;
     }
     bool left = false;
@@ -63,16 +89,17 @@ bool formatDirectly(std::string& out, const char* format, const FormatArg* args,
     }
     if (next >= count) return false;
     const FormatArg& arg = args[next++];
+    bool written = false;
     if ((*f == 'd' || *f == 'i') && arg.kind == FormatArg::Kind::Number) {
       char digits[24];
       const auto result = std::to_chars(digits, digits + sizeof digits, arg.number);
-      appendField(out, digits, static_cast<std::size_t>(result.ptr - digits), width, left, zeros);
+      written = text.field(digits, static_cast<std::size_t>(result.ptr - digits), width, left, zeros);
     } else if (*f == 's' && arg.kind == FormatArg::Kind::Text && arg.text != nullptr && !zeros) {
-      appendField(out, arg.text, std::strlen(arg.text), width, left, false);
-    } else {
-      return false;
+      written = text.field(arg.text, std::strlen(arg.text), width, left, false);
     }
+    if (!written) return false;
   }
+  out.append(buffer, static_cast<std::size_t>(text.position() - buffer));
   return true;
 }
 

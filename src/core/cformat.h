@@ -41,29 +41,39 @@ FormatArg formatArg(T value) {
 }
 
 // Appends the text of a format whose conversions are all %d, %i or %s with the flags '-' and '0' and a width, and
-// %%; false, with out in any state, for every other format or argument, which the caller hands to snprintf.
+// %%; false, with out unchanged, for every other format or argument, which the caller hands to snprintf.
 bool formatDirectly(std::string& out, const char* format, const FormatArg* args, std::size_t count);
 }  // namespace detail
+
+// Appends to out the text cformat(format, args...) returns, so that a line can be built in place.
+template <typename... Args>
+void appendFormat(std::string& out, const char* format, Args... args) {  // NOLINT(cert-dcl50-cpp)
+  static_assert((detail::kFormatArg<Args> && ...), "cformat takes numbers and C strings only");
+  if constexpr (sizeof...(Args) == 0) {
+    appendFormat(out, "%s", format);
+  } else {
+    const detail::FormatArg list[] = {detail::formatArg(args)...};
+    if (detail::formatDirectly(out, format, list, sizeof...(Args))) return;
+    char buffer[detail::kFormatBuffer];
+    const int size = std::snprintf(buffer, sizeof buffer, format, args...);
+    if (size <= 0) return;
+    if (size < detail::kFormatBuffer) {
+      out.append(buffer, static_cast<size_t>(size));
+      return;
+    }
+    // A longer text is formatted again into the string, at its end.
+    const size_t at = out.size();
+    out.resize(at + static_cast<size_t>(size));
+    std::snprintf(out.data() + at, static_cast<size_t>(size) + 1, format, args...);
+  }
+}
 
 // cformat("%02d%02d", c + 1, r + 1). Only numbers and C strings may be passed: std::string must go through c_str().
 template <typename... Args>
 std::string cformat(const char* format, Args... args) {  // NOLINT(cert-dcl50-cpp)
-  static_assert((detail::kFormatArg<Args> && ...), "cformat takes numbers and C strings only");
-  if constexpr (sizeof...(Args) == 0) {
-    return cformat("%s", format);
-  } else {
-    const detail::FormatArg list[] = {detail::formatArg(args)...};
-    std::string direct;
-    if (detail::formatDirectly(direct, format, list, sizeof...(Args))) return direct;
-    char buffer[detail::kFormatBuffer];
-    const int size = std::snprintf(buffer, sizeof buffer, format, args...);
-    if (size <= 0) return {};
-    if (size < detail::kFormatBuffer) return std::string(buffer, static_cast<size_t>(size));
-    // A longer text is formatted again into a string of its length.
-    std::string out(static_cast<size_t>(size), '\0');
-    std::snprintf(out.data(), out.size() + 1, format, args...);
-    return out;
-  }
+  std::string text;
+  appendFormat(text, format, args...);
+  return text;
 }
 
 }  // namespace vorda

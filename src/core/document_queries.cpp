@@ -136,12 +136,17 @@ int kindRank(int kind) {
 
 }  // namespace
 
+uint64_t armyOrderKey(const CVordaDoc& doc, int a) {
+  // Each signed 16-bit part is moved up by 2^15, so that the packed parts compare as their values do.
+  const auto signed16 = [](int value) { return static_cast<uint64_t>(static_cast<uint16_t>(value + 32768)); };
+  return uint64_t{doc.armyCol[a]} << 48 | uint64_t{doc.armyRow[a]} << 40 | uint64_t{doc.armyCommander[a]} << 32 |
+         signed16(kindRank(doc.armyKind[a])) << 16 | signed16(doc.armyType[a]);
+}
+
 int compareArmies(const CVordaDoc& doc, int a, int b) {
-  if (int c = threeWay(doc.armyCol[a], doc.armyCol[b])) return c;
-  if (int c = threeWay(doc.armyRow[a], doc.armyRow[b])) return c;
-  if (int c = threeWay(doc.armyCommander[a], doc.armyCommander[b])) return c;
-  if (int c = threeWay(kindRank(doc.armyKind[a]), kindRank(doc.armyKind[b]))) return c;
-  return threeWay(doc.armyType[a], doc.armyType[b]);
+  const uint64_t x = armyOrderKey(doc, a);
+  const uint64_t y = armyOrderKey(doc, b);
+  return x < y ? -1 : (x > y ? 1 : 0);
 }
 
 int compareOtherCharacters(const CVordaDoc& doc, int a, int b) {

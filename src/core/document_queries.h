@@ -53,6 +53,8 @@ int16_t modifiedSkill(const CVordaDoc& doc, int k, int s, const SkillTreasureInd
 
 // The army order: column, row, commander, kind rank, type. Returns -1, 0 or 1.
 int compareArmies(const CVordaDoc& doc, int a, int b);
+// The same order as one number per army, for sorting many armies: a before b exactly when its key is smaller.
+uint64_t armyOrderKey(const CVordaDoc& doc, int a);
 
 // The order of other kingdoms' characters: status descending, then kingdom ascending. Returns -1, 0 or 1.
 int compareOtherCharacters(const CVordaDoc& doc, int a, int b);

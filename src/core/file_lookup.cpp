@@ -1,5 +1,7 @@
 #include "core/file_lookup.h"
 
+#include <dirent.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -35,18 +37,20 @@ std::optional<std::string> findFileIgnoringCase(const std::string& dir, const st
   return best;
 }
 
+// Read with the system's directory calls: the names are all that is needed, and opening a turn lists its folder
+// every time.
 FolderListing::FolderListing(const std::string& dir) : dir_(dir) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  fs::directory_iterator entries(folderOf(dir), error);
-  if (error) return;
+  DIR* folder = ::opendir(folderOf(dir).c_str());
+  if (folder == nullptr) return;
   readable_ = true;
-  for (const fs::directory_entry& entry : entries) {
-    std::string name = entry.path().filename().string();
+  while (const dirent* entry = ::readdir(folder)) {
+    std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
     auto [best, added] = firstByFoldedName_.try_emplace(foldedName(name), name);
     if (!added && name < best->second) best->second = name;
     names_.insert(std::move(name));
   }
+  ::closedir(folder);
 }
 
 std::optional<std::string> FolderListing::find(const std::string& name) const {

@@ -52,10 +52,13 @@ FileReadResult readFileContents(const std::string& path, std::size_t limit) {
   if (!S_ISREG(info.st_mode)) return {std::nullopt, true, notRegularFileReason(info.st_mode)};
 
   FileContents contents;
-  contents.bytes.resize(std::min<std::size_t>(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)), limit));
+  // Room for one byte more than the file holds, so that the read that finds its end needs no larger buffer; one
+  // byte past the limit tells a file of exactly the limit from a longer one.
+  const auto size = static_cast<std::size_t>(std::max<off_t>(info.st_size, 0));
+  contents.bytes.resize(std::min(size, limit) + 1);
   std::size_t filled = 0;
   for (;;) {
-    // One byte past the limit tells a file of exactly the limit from a longer one.
+    // A file that grew while it was read takes a larger buffer.
     if (filled == contents.bytes.size()) {
       if (filled > limit) break;
       contents.bytes.resize(std::min(limit + 1, std::max<std::size_t>(filled * 2, 65536)));
@@ -67,6 +70,8 @@ FileReadResult readFileContents(const std::string& path, std::size_t limit) {
     }
     if (got == 0) break;
     filled += static_cast<std::size_t>(got);
+    // The whole file as its size says: no read is spent on finding its end.
+    if (size > 0 && filled == size) break;
   }
   contents.truncated = filled > limit;
   contents.bytes.resize(std::min(filled, limit));

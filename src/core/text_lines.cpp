@@ -1,6 +1,7 @@
 #include "core/text_lines.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vorda {
 
@@ -8,18 +9,30 @@ namespace {
 
 constexpr char kCtrlZ = 0x1A;
 
-// The first line end, CR or Ctrl-Z of the characters, or their end.
+// The first c of the characters, or their end.
+const char* findChar(const char* from, const char* to, char c) {
+  const void* found = std::memchr(from, c, static_cast<std::size_t>(to - from));
+  return found != nullptr ? static_cast<const char*>(found) : to;
+}
+
+// The first line end, CR or Ctrl-Z of the characters, or their end: each is looked for only before the ones found.
 const char* runEnd(const char* from, const char* to) {
-  while (from != to && *from != '\n' && *from != '\r' && *from != kCtrlZ) ++from;
-  return from;
+  const char* end = findChar(from, to, '\n');
+  end = findChar(from, end, '\r');
+  return findChar(from, end, kCtrlZ);
 }
 
 }  // namespace
 
-TextLineReader::TextLineReader(std::istream& in) : buffer_(in.rdbuf()) { ended_ = buffer_ == nullptr; }
+TextLineReader::TextLineReader(std::istream& in) : buffer_(in.rdbuf()), data_(chunk_.data()) {
+  ended_ = buffer_ == nullptr;
+}
+
+TextLineReader::TextLineReader(std::string_view text) : data_(text.data()), size_(text.size()) {}
 
 bool TextLineReader::fill() {
   if (at_ < size_) return true;
+  if (buffer_ == nullptr) return false;
   at_ = 0;
   size_ = static_cast<std::size_t>(buffer_->sgetn(chunk_.data(), static_cast<std::streamsize>(chunk_.size())));
   return size_ > 0;
@@ -35,14 +48,14 @@ bool TextLineReader::next(std::string& line, std::size_t maxChars) {
       return any;
     }
     // The characters up to the next line end, CR or Ctrl-Z go into the line in one piece.
-    const char* run = chunk_.data() + at_;
-    const char* stop = runEnd(run, chunk_.data() + size_);
+    const char* run = data_ + at_;
+    const char* stop = runEnd(run, data_ + size_);
     const auto length = static_cast<std::size_t>(stop - run);
     if (line.size() < maxChars) line.append(run, std::min(length, maxChars - line.size()));
     any = any || length > 0;
     at_ += length;
     if (at_ == size_) continue;
-    const char c = chunk_[at_++];
+    const char c = data_[at_++];
     if (c == kCtrlZ) {
       ended_ = true;
       return any;
@@ -50,7 +63,7 @@ bool TextLineReader::next(std::string& line, std::size_t maxChars) {
     any = true;
     if (c == '\n') return true;
     // A CR ends the line only with the LF after it.
-    if (fill() && chunk_[at_] == '\n') {
+    if (fill() && data_[at_] == '\n') {
       ++at_;
       return true;
     }
@@ -58,6 +71,10 @@ bool TextLineReader::next(std::string& line, std::size_t maxChars) {
   }
 }
 
-void removeCarriageReturns(std::string& line) { line.erase(std::remove(line.begin(), line.end(), '\r'), line.end()); }
+void removeCarriageReturns(std::string& line) {
+  const std::size_t first = line.find('\r');
+  if (first == std::string::npos) return;
+  line.erase(std::remove(line.begin() + static_cast<std::ptrdiff_t>(first), line.end(), '\r'), line.end());
+}
 
 }  // namespace vorda

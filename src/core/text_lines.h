@@ -9,12 +9,18 @@
 #include <cstddef>
 #include <istream>
 #include <string>
+#include <string_view>
 
 namespace vorda {
 
 class TextLineReader {
  public:
   explicit TextLineReader(std::istream& in);
+  // Reads the lines of a text held in memory, in place; the text must outlive the reader.
+  explicit TextLineReader(std::string_view text);
+  // A copy would read the chunk of the reader it was copied from.
+  TextLineReader(const TextLineReader&) = delete;
+  TextLineReader& operator=(const TextLineReader&) = delete;
 
   // The next line without its line end, cut to maxChars characters; the rest of a longer line is passed over.
   // False at the end of the file (or at a Ctrl-Z), with line emptied.
@@ -24,9 +30,10 @@ class TextLineReader {
   // True when a character is at hand, taking the next chunk when the last one is used up.
   bool fill();
 
-  std::streambuf* buffer_;
+  std::streambuf* buffer_ = nullptr;  // none when the text is in memory
   bool ended_ = false;
   std::array<char, 4096> chunk_{};
+  const char* data_ = nullptr;  // the characters at hand: the chunk last taken, or the whole text
   std::size_t at_ = 0;
   std::size_t size_ = 0;
 };

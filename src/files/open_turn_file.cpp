@@ -31,10 +31,8 @@ void loadResults(CVordaDoc& doc, const std::string& turnPath, const FolderListin
   if (!name) return;
   const std::optional<std::string> found = findGameFile(*name, folder);
   if (!found) return;
-  if (std::optional<std::string> bytes = readOptionalFile(*found, host)) {
-    std::istringstream in(std::move(*bytes));
-    doc.resultsLines = loadResultsText(in);
-  }
+  if (const std::optional<std::string> bytes = readOptionalFile(*found, host))
+    doc.resultsLines = loadResultsText(*bytes);
 }
 
 // Reads this turn's Moves file; false when there is none or it could not be read. A file that is there but could
@@ -83,10 +81,8 @@ bool loadHeraldry(CVordaDoc& doc, const std::string& turnPath, const FolderListi
     if (!isEmptyHeraldry(doc.heraldry[kd])) continue;
     const std::optional<std::string> file = findGameFile(heraldryFileName(turnPath, kd), folder);
     if (!file) continue;
-    if (std::optional<std::string> bytes = readOptionalFile(*file, host)) {
-      std::istringstream in(std::move(*bytes));
-      readHeraldryText(doc.heraldry[kd], in);
-    }
+    if (const std::optional<std::string> bytes = readOptionalFile(*file, host))
+      readHeraldryText(doc.heraldry[kd], *bytes);
   }
   for (int kd = 0; kd < static_cast<int>(doc.heraldry.size()); ++kd) {
     applyAncestralHeraldry(doc, kd, settings.heraldryDirectory, host);

@@ -28,6 +28,7 @@ bool isDrawnLine(const std::string& line) {
 class ResultsReshaper {
  public:
   explicit ResultsReshaper(std::istream& in) : reader_(in) {}
+  explicit ResultsReshaper(std::string_view bytes) : reader_(bytes) {}
 
   std::vector<std::string> run() {
     std::string line;
@@ -43,6 +44,7 @@ class ResultsReshaper {
     return true;
   }
 
+  // The line may be moved into the text: the caller reads the next line into it afresh.
   void reshape(std::string& line) {
     if (line.rfind("Kingdom of ", 0) == 0) {
       lines_.push_back(cformat("       %s", line.c_str()));
@@ -53,13 +55,13 @@ class ResultsReshaper {
     if (contains(line, "DEFENDING ARMY")) battle_ = false;
     if (!battle_) {
       joining_ = false;
-      lines_.push_back(line);
+      lines_.push_back(std::move(line));
     } else if (joining_) {
       joinWithNext(line, false);
     } else if (startsWithDigit(line)) {
       joinWithNext(line, true);
     } else {
-      addFormationLine(line);
+      addFormationLine(std::move(line));
     }
   }
 
@@ -68,23 +70,23 @@ class ResultsReshaper {
   void joinWithNext(std::string& line, bool onlyWhenNumbered) {
     std::string next;
     if (!readLine(next)) {
-      addFormationLine(line);
+      addFormationLine(std::move(line));
       return;
     }
     if (contains(next, "DEFENDING ARMY")) battle_ = false;
     if (onlyWhenNumbered && !startsWithDigit(next)) {
-      addFormationLine(line);
-      addFormationLine(next);
+      addFormationLine(std::move(line));
+      addFormationLine(std::move(next));
       return;
     }
     if (onlyWhenNumbered) joining_ = true;
     // A joined line must stay below 1024 characters; a longer pair stays two lines so that nothing is lost.
     if (line.size() + next.size() + 1 < 1024) {
       line += next;
-      addFormationLine(line);
+      addFormationLine(std::move(line));
     } else {
-      addFormationLine(line);
-      addFormationLine(next);
+      addFormationLine(std::move(line));
+      addFormationLine(std::move(next));
     }
   }
 
@@ -106,6 +108,8 @@ class ResultsReshaper {
 }  // namespace
 
 std::vector<std::string> loadResultsText(std::istream& in) { return ResultsReshaper(in).run(); }
+
+std::vector<std::string> loadResultsText(std::string_view bytes) { return ResultsReshaper(bytes).run(); }
 
 void placeMottoLine(std::vector<std::string>& lines, const std::string& motto) {
   const int n = static_cast<int>(motto.size()) + 2;

@@ -5,6 +5,7 @@
 
 #include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vorda {
@@ -15,6 +16,8 @@ inline constexpr size_t kResultsMaxLines = 200000;
 
 // Reads the results text and returns its reshaped lines, at most kResultsMaxLines of them.
 std::vector<std::string> loadResultsText(std::istream& in);
+// The same for the bytes of the file, read in place.
+std::vector<std::string> loadResultsText(std::string_view bytes);
 
 // The player's motto, centred in quotes, as line 8 (the ninth) of the results text.
 void placeMottoLine(std::vector<std::string>& lines, const std::string& motto);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "core/cformat.h"
@@ -189,9 +190,14 @@ class TurnSections : public XkSections {
     }
   }
 
+  // Each army's place in the order is worked out once, not at every comparison.
   void armiesEnd() override {
-    std::stable_sort(doc_.armyList.begin(), doc_.armyList.begin() + doc_.armyListCount,
-                     [this](int16_t x, int16_t y) { return compareArmies(doc_, x, y) < 0; });
+    const int count = std::clamp<int>(doc_.armyListCount, 0, kArmySlots);
+    std::vector<std::pair<uint64_t, int16_t>> keyed;
+    keyed.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) keyed.emplace_back(armyOrderKey(doc_, doc_.armyList[i]), doc_.armyList[i]);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) doc_.armyList[i] = keyed[i].second;
   }
 
   void discovery(int d, const std::string& name) override { storeDiscovery(doc_, d, name, player()); }

@@ -36,17 +36,12 @@ void SummaryBuilder::build() {
 void SummaryBuilder::block(CharacterOrders& record, int character) {
   index.push_back({static_cast<int16_t>(character), static_cast<int16_t>(lines.size()), &record});
   SummaryCell row = characterCell(doc, character);
-  for (int p = 0; p < kPhaseCount; ++p) {
-    const SummaryCell cell = phaseCell(doc, record, p, says);
-    row.a += cell.a;
-    row.b += cell.b;
-    row.c += cell.c;
-    row.d += cell.d;
-  }
-  lines.push_back(row.a);
-  lines.push_back(row.b);
-  lines.push_back(row.c);
-  if (row.d.find_first_not_of(' ') != std::string::npos) lines.push_back(row.d);
+  for (std::string* line : {&row.a, &row.b, &row.c, &row.d}) line->reserve((kPhaseCount + 1) * kSummaryCellWidth);
+  for (int p = 0; p < kPhaseCount; ++p) appendPhaseCell(row, doc, record, p, says);
+  lines.push_back(std::move(row.a));
+  lines.push_back(std::move(row.b));
+  lines.push_back(std::move(row.c));
+  if (row.d.find_first_not_of(' ') != std::string::npos) lines.push_back(std::move(row.d));
   lines.push_back(" Spec Plan:   " + formatPlanText(&record.specialPlan, kSpecialPlanWidth, false, says).first);
   if (character == doc.playerKingdom) kingdomLines(character);
   for (const std::string& text : says.texts()) lines.push_back("* " + text);

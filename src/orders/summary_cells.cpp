@@ -1,5 +1,7 @@
 #include "orders/summary_cells.h"
 
+#include <algorithm>
+
 #include "core/cformat.h"
 #include "core/document_queries.h"
 #include "core/vocabulary.h"
@@ -197,9 +199,23 @@ void fieldsCD(const CharacterOrders& r, int p, int spell, SayTexts& says, std::s
   }
 }
 
-std::string orderLetters(int action) {
+const char* orderLetters(int action) {
   if (action < 0 || action >= kOrderCodeCount) return "??";
   return orderCode[action];
+}
+
+// The text cut to width, or filled up to it with the fill character, appended to out.
+void appendFitted(std::string& out, const std::string& text, std::size_t width, char fill) {
+  const std::size_t kept = std::min(text.size(), width);
+  out.append(text, 0, kept);
+  out.append(width - kept, fill);
+}
+
+void appendCell(SummaryCell& row, const char* a, const char* b, const char* c) {
+  row.a += a;
+  row.b += b;
+  row.c += c;
+  row.d.append(kSummaryCellWidth, ' ');
 }
 
 }  // namespace
@@ -216,19 +232,34 @@ SummaryCell characterCell(const CVordaDoc& doc, int character) {
           " Enctr Plans:", std::string(kSummaryCellWidth, ' ')};
 }
 
-SummaryCell phaseCell(const CVordaDoc& doc, const CharacterOrders& record, int p, SayTexts& says) {
-  if (p < record.firstPhase)
-    return {"(--)________ ", "(Unemployed_)", " ___________ ", std::string(kSummaryCellWidth, ' ')};
-  if (p > record.lastPhase)
-    return {"(__)________ ", "(___________)", " ___________ ", std::string(kSummaryCellWidth, ' ')};
+void appendPhaseCell(SummaryCell& row, const CVordaDoc& doc, const CharacterOrders& record, int p, SayTexts& says) {
+  if (p < record.firstPhase) return appendCell(row, "(--)________ ", "(Unemployed_)", " ___________ ");
+  if (p > record.lastPhase) return appendCell(row, "(__)________ ", "(___________)", " ___________ ");
   const int action = record.action[p];
   const int spell = (action == 9 || action == 10) ? orderSpell(doc, action, record.target[p]) : kNoSpell;
   std::string c;
   std::string d;
   fieldsCD(record, p, spell, says, c, d);
-  return {"(" + orderLetters(action) + ")_" + fitText(fieldA(doc, record, p, spell), kArmyField, '_') + " ",
-          "(" + fitText(fieldB(doc, record, p, spell), kField, '_') + ")", " " + fitText(c, kField, '_') + " ",
-          " " + fitText(d, kField, ' ') + " "};
+  row.a += '(';
+  row.a += orderLetters(action);
+  row.a += ")_";
+  appendFitted(row.a, fieldA(doc, record, p, spell), kArmyField, '_');
+  row.a += ' ';
+  row.b += '(';
+  appendFitted(row.b, fieldB(doc, record, p, spell), kField, '_');
+  row.b += ')';
+  row.c += ' ';
+  appendFitted(row.c, c, kField, '_');
+  row.c += ' ';
+  row.d += ' ';
+  appendFitted(row.d, d, kField, ' ');
+  row.d += ' ';
+}
+
+SummaryCell phaseCell(const CVordaDoc& doc, const CharacterOrders& record, int p, SayTexts& says) {
+  SummaryCell cell;
+  appendPhaseCell(cell, doc, record, p, says);
+  return cell;
 }
 
 }  // namespace vorda

@@ -24,4 +24,7 @@ SummaryCell characterCell(const CVordaDoc& doc, int character);
 // The cell of phase p of the record; the Say texts of its plan are collected.
 SummaryCell phaseCell(const CVordaDoc& doc, const CharacterOrders& record, int p, SayTexts& says);
 
+// The same cell appended to the row's four lines.
+void appendPhaseCell(SummaryCell& row, const CVordaDoc& doc, const CharacterOrders& record, int p, SayTexts& says);
+
 }  // namespace vorda

@@ -1,7 +1,5 @@
 #include "reports/ancestral_heraldry.h"
 
-#include <sstream>
-
 #include "core/file_reading.h"
 #include "reports/heraldry_devices.h"
 #include "reports/heraldry_text.h"
@@ -37,10 +35,10 @@ void applyAncestralHeraldry(CVordaDoc& doc, int kd, const std::string& directory
   if (!isEmptyHeraldry(record)) return;
   const int8_t first = kd < kCharacterSlots ? static_cast<int8_t>(doc.charName[kd][0]) : int8_t{0};
   const AncestralChoice choice = ancestralChoice(doc.gameNumber(), first, kd);
-  std::optional<std::string> bytes = readOptionalFile(directory + defaultDeviceName[choice.device] + ".HER", host);
+  const std::optional<std::string> bytes =
+      readOptionalFile(directory + defaultDeviceName[choice.device] + ".HER", host);
   if (!bytes) return;
-  std::istringstream in(std::move(*bytes));
-  readHeraldryText(record, in);
+  readHeraldryText(record, *bytes);
   for (int q = 0; q < 4; ++q) {
     record[kHeraldryCharge + q] = choice.charge;
     record[kHeraldryField + q] = choice.field;

@@ -11,4 +11,7 @@ namespace vorda {
 
 std::string armyUnitText(const CVordaDoc& doc, int a);
 
+// The same text appended to line.
+void appendArmyUnitText(std::string& line, const CVordaDoc& doc, int a);
+
 }  // namespace vorda

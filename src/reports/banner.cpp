@@ -54,16 +54,23 @@ void fillPalette(const HeraldryRecord& record, std::array<uint8_t, 76>& info) {
   putPaletteEntry(info, kWhite, {255, 255, 255});
 }
 
-int pixelEntry(const HeraldryRecord& record, int x, int y) {
-  const int right = x >= 16 ? 1 : 0;
-  const int lower = y >= 14 ? 1 : 0;
+// Row y (0 being the top) as palette entries, a band of eight columns at a time.
+void fillRow(const HeraldryRecord& record, int y, uint8_t* row) {
+  const int lower = y >= 14 ? 2 : 0;
   if (y < kHeraldryPatternRows) {
-    const int bit = (record[heraldryBandByte(x / 8, y)] >> (7 - x % 8)) & 1;
-    return 4 * bit + 2 * lower + right;
+    for (int band = 0; band < kHeraldryBands; ++band) {
+      const int bits = record[heraldryBandByte(band, y)];
+      const int right = band >= 2 ? 1 : 0;
+      for (int i = 0; i < 8; ++i) row[8 * band + i] = static_cast<uint8_t>(4 * ((bits >> (7 - i)) & 1) + lower + right);
+    }
+    return;
   }
   const int pointRow = y - kHeraldryPatternRows;
-  if (x < kPointFirst[pointRow] || x > kPointLast[pointRow]) return kWhite;
-  return 4 * (record[kHeraldryBaseFlag] != 0 ? 1 : 0) + 2 + right;
+  const int colour = 4 * (record[kHeraldryBaseFlag] != 0 ? 1 : 0) + lower;
+  for (int x = 0; x < kBannerSize; ++x) {
+    const bool inside = x >= kPointFirst[pointRow] && x <= kPointLast[pointRow];
+    row[x] = static_cast<uint8_t>(inside ? colour + (x >= 16 ? 1 : 0) : kWhite);
+  }
 }
 
 }  // namespace
@@ -81,10 +88,7 @@ bool buildBanner(const HeraldryRecord& record, Banner& banner) {
   fillPalette(record, banner.info);
   for (int y = 0; y < kBannerSize; ++y) {
     const int stored = kBannerSize - 1 - y;  // bottom row first
-    for (int x = 0; x < kBannerSize; ++x) {
-      banner.pixels[static_cast<size_t>(stored) * kBannerSize + static_cast<size_t>(x)] =
-          static_cast<uint8_t>(pixelEntry(record, x, y));
-    }
+    fillRow(record, y, banner.pixels.data() + static_cast<size_t>(stored) * kBannerSize);
   }
   return true;
 }

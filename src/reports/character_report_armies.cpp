@@ -31,8 +31,6 @@ bool sameGroup(const CVordaDoc& doc, int a, int b) {
          doc.armyRow[a] == doc.armyRow[b] && isMercenary(doc, a) == isMercenary(doc, b);
 }
 
-std::string unitText(const CVordaDoc& doc, int a) { return armyUnitText(doc, a) + "; "; }
-
 int provinceOwner(const CVordaDoc& doc, int col, int row) {
   return (inRange(col, kColumns) && inRange(row, kRows)) ? doc.provinceOwner[col][row] : 255;
 }
@@ -41,20 +39,19 @@ std::string groupLine(const CVordaDoc& doc, int a) {
   const int leader = doc.armyCommander[a];
   const int col = doc.armyCol[a];
   const int row = doc.armyRow[a];
-  std::string who;
+  std::string line;
   int kd = 255;
   if (leader != kNoCharacter && leader != kGarrisonCommander) {
-    who = cformat("(%d) %s", leader, characterName(doc, leader).c_str());
+    appendFormat(line, "(%d) %s", leader, characterName(doc, leader).c_str());
     kd = kingdomOfCharacter(doc, leader);
   } else if (isMercenary(doc, a)) {
-    who = "(M) Mercenary";
+    line = "(M) Mercenary";
   } else {
-    who = "(G) Garrison Commander";
+    line = "(G) Garrison Commander";
     kd = provinceOwner(doc, col, row);
   }
-  std::string line =
-      cformat("%s in %s (%02d%02d)", who.c_str(), provinceDisplayName(doc, col, row).c_str(), col + 1, row + 1);
-  if (kd < doc.kingdomCount()) line += cformat(" Kingdom of %s (%d)", characterName(doc, kd).c_str(), kd);
+  appendFormat(line, " in %s (%02d%02d)", provinceDisplayName(doc, col, row).c_str(), col + 1, row + 1);
+  if (kd < doc.kingdomCount()) appendFormat(line, " Kingdom of %s (%d)", characterName(doc, kd).c_str(), kd);
   return line;
 }
 
@@ -76,18 +73,20 @@ void addArmies(CVordaDoc& doc, Lines& lines) {
     if (!inRange(first, kArmySlots)) return cutArmies(doc, i, lines);
     lines.push_back(groupLine(doc, first));
     std::string buffer = kUnitIndent;
+    std::string unit;
     for (; i < count && sameGroup(doc, first, doc.armyList[i]); ++i) {
       const int a = doc.armyList[i];
       if (!isReadable(doc, a)) return cutArmies(doc, i, lines);
-      const std::string unit = unitText(doc, a);
+      unit.clear();
+      appendArmyUnitText(unit, doc, a);
+      unit += "; ";
       if (unit.size() + buffer.size() > kUnitLineWidth) {
-        lines.push_back(buffer);
-        buffer = kUnitIndent + unit;
-      } else {
-        buffer += unit;
+        lines.push_back(std::move(buffer));
+        buffer = kUnitIndent;
       }
+      buffer += unit;
     }
-    lines.push_back(buffer);
+    lines.push_back(std::move(buffer));
   }
 }
 

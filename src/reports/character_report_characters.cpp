@@ -16,10 +16,19 @@ namespace {
 
 using SkillValues = std::array<int, kSkillCount>;
 
+// A "%2d" field: the report writes fifteen of them on every line of a character.
+void appendTwoColumns(std::string& line, int v) {
+  if (v < 0 || v > 99) return appendFormat(line, "%2d", v);
+  line += v < 10 ? ' ' : static_cast<char>('0' + v / 10);
+  line += static_cast<char>('0' + v % 10);
+}
+
 // Fifteen "%2d" values with a space after the fifth and the tenth, so they stand under the header's skill codes.
-std::string skillColumns(const SkillValues& v) {
-  return cformat("%2d%2d%2d%2d%2d %2d%2d%2d%2d%2d %2d%2d%2d%2d%2d", v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7],
-                 v[8], v[9], v[10], v[11], v[12], v[13], v[14]);
+void appendSkillColumns(std::string& line, const SkillValues& v) {
+  for (int s = 0; s < kSkillCount; ++s) {
+    if (s == 5 || s == 10) line += ' ';
+    appendTwoColumns(line, v[s]);
+  }
 }
 
 bool knows(const CVordaDoc& doc, int d, int kd) { return (doc.discoveryKnownBy[d] & kingdomBit(kd)) != 0; }
@@ -53,10 +62,12 @@ SkillValues modifiedSkills(const CVordaDoc& doc, int c, const SkillTreasureIndex
 }
 
 std::string abilityLine(const CVordaDoc& doc, int c, const SkillValues& skills) {
-  return nameField(doc, c) + " " + cformat("%02d%02d ", doc.charCol[c] + 1, doc.charRow[c] + 1) +
-         cformat("%6s ", tableText(alignAbbrev, doc.charAlign[c])) +
-         cformat("%5s ", tableText(temperAbbrev, doc.charTemper[c])) +
-         cformat("%6s %4d ", tableText(raceName, doc.charRace[c]), doc.charHirePrice[c]) + skillColumns(skills);
+  std::string line = nameField(doc, c);
+  appendFormat(line, " %02d%02d %6s %5s %6s %4d ", doc.charCol[c] + 1, doc.charRow[c] + 1,
+               tableText(alignAbbrev, doc.charAlign[c]), tableText(temperAbbrev, doc.charTemper[c]),
+               tableText(raceName, doc.charRace[c]), doc.charHirePrice[c]);
+  appendSkillColumns(line, skills);
+  return line;
 }
 
 std::string aptitudeLine(const CVordaDoc& doc, int c, const SkillValues& skills) {
@@ -67,7 +78,10 @@ std::string aptitudeLine(const CVordaDoc& doc, int c, const SkillValues& skills)
     initiative += skills[s];
   }
   initiative += 2 * skills[1];
-  return std::string(42, ' ') + cformat("%3d ", initiative) + skillColumns(aptitudes);
+  std::string line(42, ' ');
+  appendFormat(line, "%3d ", initiative);
+  appendSkillColumns(line, aptitudes);
+  return line;
 }
 
 // The treasures of heldTreasures each character holds, in the list's order, gathered in one pass.
@@ -182,8 +196,10 @@ void addOtherCharacters(const CVordaDoc& doc, Lines& lines) {
                    [&doc](int a, int b) { return compareOtherCharacters(doc, a, b) < 0; });
   addTitle(lines, "           OTHER CHARACTERS");
   for (int c : others) {
-    lines.push_back(nameField(doc, c) + " " + cformat("%02d%02d ", doc.charCol[c] + 1, doc.charRow[c] + 1) +
-                    otherDescription(doc, c));
+    std::string line = nameField(doc, c);
+    appendFormat(line, " %02d%02d ", doc.charCol[c] + 1, doc.charRow[c] + 1);
+    line += otherDescription(doc, c);
+    lines.push_back(std::move(line));
   }
 }
 

@@ -37,10 +37,7 @@ void readMotto(HeraldryRecord& record, const std::string& line) {
   setHeraldryMotto(record, motto);
 }
 
-}  // namespace
-
-void readHeraldryText(HeraldryRecord& record, std::istream& in) {
-  TextLineReader reader(in);
+void readLines(HeraldryRecord& record, TextLineReader& reader) {
   std::string line;
   for (int n = 0; n < 7 && reader.next(line, kMaxLine); ++n) {
     removeCarriageReturns(line);
@@ -54,6 +51,18 @@ void readHeraldryText(HeraldryRecord& record, std::istream& in) {
       readMotto(record, line);
     }
   }
+}
+
+}  // namespace
+
+void readHeraldryText(HeraldryRecord& record, std::istream& in) {
+  TextLineReader reader(in);
+  readLines(record, reader);
+}
+
+void readHeraldryText(HeraldryRecord& record, std::string_view bytes) {
+  TextLineReader reader(bytes);
+  readLines(record, reader);
 }
 
 }  // namespace vorda

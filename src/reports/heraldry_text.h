@@ -9,6 +9,7 @@
 // The kingdom's own file lies beside the turn file; the default device files lie in the heraldry directory.
 
 #include <istream>
+#include <string_view>
 
 #include "reports/heraldry_record.h"
 
@@ -17,5 +18,7 @@ namespace vorda {
 // Fills the record from the file. A shorter file leaves the parts it does not reach as they were; characters beyond
 // a line's end count as NUL.
 void readHeraldryText(HeraldryRecord& record, std::istream& in);
+// The same from the file's bytes, read in place.
+void readHeraldryText(HeraldryRecord& record, std::string_view bytes);
 
 }  // namespace vorda

@@ -169,6 +169,43 @@ TEST(CompareArmies, OrdersByPlaceCommanderKindRankAndType) {
   EXPECT_EQ(compareArmies(*doc, 0, 4), 0);
 }
 
+// The order is kept as one packed number per army: signed parts and parts at their limits must still compare as
+// their values do, and an earlier part must outweigh every later one.
+TEST(CompareArmies, SignedAndExtremeValuesKeepTheirOrder) {
+  struct Army {
+    int col, row, commander, kind, type;
+  };
+  struct Case {
+    const char* what;
+    Army first, second;
+  };
+  const Case cases[] = {
+      {"negative type", {1, 1, 5, 0, -1}, {1, 1, 5, 0, 0}},
+      {"type at both limits", {1, 1, 5, 0, -32768}, {1, 1, 5, 0, 32767}},
+      {"negative kind", {1, 1, 5, -5, 9}, {1, 1, 5, 0, 0}},
+      {"kinds above 7 rank as themselves", {1, 1, 5, 7, 9}, {1, 1, 5, 9, 0}},
+      {"kind at its upper limit", {1, 1, 5, 8, 0}, {1, 1, 5, 32767, -32768}},
+      {"commander outweighs kind and type", {1, 1, 254, 32767, 32767}, {1, 1, 255, -32768, -32768}},
+      {"row outweighs commander", {1, 0, 255, 0, 0}, {1, 1, 0, 0, 0}},
+      {"column outweighs row", {0, 255, 255, 0, 0}, {1, 0, 0, 0, 0}},
+  };
+  auto doc = smallMap();
+  auto set = [&](int a, const Army& army) {
+    doc->armyCol[a] = static_cast<uint8_t>(army.col);
+    doc->armyRow[a] = static_cast<uint8_t>(army.row);
+    doc->armyCommander[a] = static_cast<uint8_t>(army.commander);
+    doc->armyKind[a] = static_cast<int16_t>(army.kind);
+    doc->armyType[a] = static_cast<int16_t>(army.type);
+  };
+  for (const Case& c : cases) {
+    set(0, c.first);
+    set(1, c.second);
+    EXPECT_EQ(compareArmies(*doc, 0, 1), -1) << c.what;
+    EXPECT_EQ(compareArmies(*doc, 1, 0), 1) << c.what;
+    EXPECT_LT(armyOrderKey(*doc, 0), armyOrderKey(*doc, 1)) << c.what;
+  }
+}
+
 TEST(CompareOtherCharacters, StatusDescendingThenKingdomAscending) {
   auto doc = smallMap();
   struct Case {

@@ -4,17 +4,26 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vorda {
 namespace {
 
-std::vector<std::string> readAll(const std::string& bytes, std::size_t maxChars) {
-  std::istringstream in(bytes);
-  TextLineReader reader(in);
+std::vector<std::string> readLines(TextLineReader& reader, std::size_t maxChars) {
   std::vector<std::string> lines;
   std::string line;
   while (reader.next(line, maxChars)) lines.push_back(line);
+  return lines;
+}
+
+// The lines of the bytes read from a stream; a reader of the same bytes in memory must find the same lines.
+std::vector<std::string> readAll(const std::string& bytes, std::size_t maxChars) {
+  std::istringstream in(bytes);
+  TextLineReader fromStream(in);
+  TextLineReader inMemory{std::string_view(bytes)};
+  const std::vector<std::string> lines = readLines(fromStream, maxChars);
+  EXPECT_EQ(readLines(inMemory, maxChars), lines) << "read in memory";
   return lines;
 }
 

@@ -11,9 +11,12 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// The lines from a stream; the same bytes read in place, as opening a turn reads them, must give the same lines.
 Lines load(const std::string& text) {
   std::istringstream in(text);
-  return loadResultsText(in);
+  const Lines lines = loadResultsText(in);
+  EXPECT_EQ(loadResultsText(std::string_view(text)), lines) << "read in place";
+  return lines;
 }
 
 TEST(ResultsText, KingdomLinesBecomeABannerLineAndAMottoLine) {

@@ -212,6 +212,18 @@ TEST(CharacterReport, NameFieldIsAlwaysFifteenColumns) {
   }
 }
 
+// The skill columns are "%2d" fields: one digit, two digits, and numbers too wide for two columns all line up as
+// printf lines them up.
+TEST(CharacterReport, SkillColumnsAreTwoWideFieldsOfAnyNumber) {
+  auto doc = smallGame();
+  addOwn(*doc, 1);
+  doc->charKingdom[1] = 1;
+  doc->charAptitude[1] = {0, 9, 10, 99, 100, 255, 5, 50, 1, 0, 7, 70, 200, 3, 33};
+  const auto lines = report(*doc, ReportFlags{false, false, true});
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[4].substr(46), " 0 91099100 255 550 1 0  770200 333");
+}
+
 TEST(CharacterReport, OtherCharactersAreDescribedByStatusKingdomAndFame) {
   struct Case {
     int status;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "reports/ancestral_heraldry.h"
 #include "reports/banner.h"
@@ -38,9 +39,13 @@ std::string bandLine(int firstByte) {
 // A red field and a yellow charge in every quarter: field bytes first, then charge bytes.
 const std::string kRedAndYellow = "C:0<0<0<0<0>0>0>0>";
 
+// The record read from a stream; the same bytes read in place, as opening a turn reads them, must fill it alike.
 HeraldryRecord readText(const std::string& text, HeraldryRecord record = {}) {
+  HeraldryRecord inPlace = record;
   std::istringstream in(text);
   readHeraldryText(record, in);
+  readHeraldryText(inPlace, std::string_view(text));
+  EXPECT_EQ(inPlace, record) << "read in place";
   return record;
 }
 
