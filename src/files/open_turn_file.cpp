@@ -135,9 +135,10 @@ bool openTurnFile(CVordaDoc& doc, const std::string& path, const Settings& setti
     placeMottoLine(doc.resultsLines, heraldryMotto(doc.heraldry[static_cast<size_t>(doc.playerKingdom)]));
   }
   readResultsFacts(doc);
-  // Opening is not a change the player can take back: the history begins with the opened turn.
-  doc.history.reset();
   doc.updateAllViews(kHintTurn);
+  // Opening is not a change the player can take back: the history begins with the opened turn as its views left
+  // it, since the character report's first build cuts an army or feature list at a record it cannot read.
+  doc.history.reset();
   return true;
 }
 

@@ -160,6 +160,31 @@ TEST(OpenTurnFile, LastTurnsMovesFileBringsBackOnlyTheSpecialPlans) {
   EXPECT_EQ(opened->doc->treatMask[3], 0u);
 }
 
+TEST(OpenTurnFile, TheHistoryBeginsAfterTheReportCutsAnUnreadableArmy) {
+  TempDir dir;
+  auto src = gameSource();
+  src->armyCount() = 8;
+  src->armyKind[5] = 1;
+  src->armyRace[5] = 1;
+  src->armyType[5] = 1;
+  src->armyQuality[5] = 200;  // no such quality: the report cannot print the army
+  src->armyCol[5] = 4;
+  src->armyRow[5] = 4;
+  src->armyCommander[5] = 40;
+  src->provinceOwner[4][4] = 3;
+  dir.write("XK12T5.K3", gameFile(*src));
+  auto opened = std::make_unique<Opened>();
+  DocumentTexts texts(*opened->doc, ReportFlags{});
+  ASSERT_TRUE(openTurnFile(*opened->doc, dir.file("XK12T5.K3"), Settings{}, opened->host));
+  CVordaDoc& doc = *opened->doc;
+  ASSERT_NE(std::find(texts.reportLines().begin(), texts.reportLines().end(), "army 5 couldn't be correctly read in"),
+            texts.reportLines().end());
+  ASSERT_EQ(doc.armyListCount, 0) << "the report cut the list";
+  doc.history.record("Move order for Bertha, phase 1");
+  EXPECT_FALSE(doc.history.commit()) << "an order that changes nothing is no step";
+  EXPECT_FALSE(doc.modified);
+}
+
 TEST(OpenTurnFile, TurnZeroAndANameWithoutTHaveNoResultsText) {
   TempDir dir;
   auto src = gameSource();
