@@ -1,17 +1,23 @@
 #include "app/app_data.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
+
+#include "core/data_directory.h"
 
 namespace vorda::app {
 
+namespace {
+QString fromFileSystem(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+std::string programPath() { return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(); }
+}  // namespace
+
 QString dataDirectory() {
-  const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/vorda");
-  if (QFileInfo(installed + QStringLiteral("/help")).isDir()) return QDir(installed).canonicalPath();
-  return QStringLiteral(VORDA_SOURCE_DATA_DIR);
+  QString folder = fromFileSystem(vorda::dataDirectory(programPath()));
+  folder.chop(1);  // the trailing '/'
+  return folder;
 }
 
-QString defaultHeraldryDirectory() { return dataDirectory() + QStringLiteral("/heraldry/"); }
+QString defaultHeraldryDirectory() { return fromFileSystem(vorda::defaultHeraldryDirectory(programPath())); }
 
 }  // namespace vorda::app

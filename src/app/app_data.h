@@ -1,6 +1,6 @@
 #pragma once
-// Where the program finds its own data (help pages, default heraldry): beside the installed program in
-// share/vorda, or, when run from the build tree, in the source tree's data folder.
+// The data folder of core/data_directory.h as the program's Qt code names it: where the help pages and the
+// default heraldry lie.
 
 #include <QString>
 
