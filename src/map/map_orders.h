@@ -48,7 +48,6 @@ enum MapCommand : int {
   kCmdSpecialPlan = 32848,
   kCmdDisbandArmies = 32849,
   kCmdOther = 32850,
-  kCmdRepeatAction = 32854,
 };
 
 // What a drop on the map chose: whose orders, which phase, and where and on what it ended.

@@ -199,7 +199,7 @@ TEST_F(MapCommands, StoredOrderIsCheckedQuietly) {
 
 TEST_F(MapCommands, OtherCommandNumbersAreNotTheMaps) {
   EXPECT_FALSE(run(32808));
-  EXPECT_FALSE(run(kCmdRepeatAction));
+  EXPECT_FALSE(run(32854)) << "Repeat Action is the main window's command";
   EXPECT_FALSE(run(100));
   EXPECT_TRUE(views.hints.empty());
 }
