@@ -28,6 +28,7 @@
 #include "app/vorda_view.h"
 #include "demo_turn.h"
 #include "map/map_orders.h"
+#include "program_window.h"
 
 namespace vorda::app {
 namespace {
@@ -91,14 +92,9 @@ class NoMapDialogs : public MapOrderDialogs {
   void openSpecialPlanDialog(int, CharacterOrders&) override {}
 };
 
-class CommandWindowTest : public ::testing::Test {
+class CommandWindowTest : public test::ProgramWindowTest {
  protected:
-  CommandWindowTest()
-      : store(dir.filePath(QStringLiteral("Vorda.ini"))),
-        app(store, defaultHeraldryDirectory().toStdString()),
-        window(app) {
-    window.resize(1180, 820);
-    window.show();
+  CommandWindowTest() {
     // Whatever a command opens closes at once, and is counted.
     QObject::connect(&closer, &QTimer::timeout, [this] {
       if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
@@ -117,10 +113,6 @@ class CommandWindowTest : public ::testing::Test {
     QApplication::processEvents();
   }
 
-  QTemporaryDir dir;
-  QSettingsStore store;
-  CVordaApp app;
-  CMainFrame window;
   QTimer closer;
   int dialogs = 0;
 };

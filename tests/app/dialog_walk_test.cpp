@@ -39,28 +39,19 @@
 #include "demo_turn.h"
 #include "orders/kingdom_orders.h"
 #include "orders/order_entry_plan_dialogs.h"
+#include "program_window.h"
 
 namespace vorda::app {
 namespace {
 
-class DialogWalkTest : public ::testing::Test {
+class DialogWalkTest : public test::ProgramWindowTest {
  public:
-  DialogWalkTest()
-      : store(dir.filePath(QStringLiteral("Vorda.ini"))),
-        app(store, defaultHeraldryDirectory().toStdString()),
-        window(app) {
-    window.resize(1180, 820);
-    window.show();
+  DialogWalkTest() {
     const QString turn = test::copyDemoTurn(dir);
     EXPECT_TRUE(window.openFile(turn));
   }
 
   DocumentSession& session() { return window.activeFrame()->session(); }
-
-  QTemporaryDir dir;
-  QSettingsStore store;
-  CVordaApp app;
-  CMainFrame window;
 };
 
 // The texts a control shows to the player, as its program gives them (with the "&" of an access key).

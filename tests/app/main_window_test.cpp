@@ -41,21 +41,14 @@
 #include "map/map_orders.h"
 #include "map/map_view.h"
 #include "orders/orders_summary.h"
+#include "program_window.h"
 #include "qtcanvas/latin1.h"
 
 namespace vorda::app {
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public test::ProgramWindowTest {
  protected:
-  MainWindowTest()
-      : store(dir.filePath(QStringLiteral("Vorda.ini"))),
-        app(store, defaultHeraldryDirectory().toStdString()),
-        window(app) {
-    window.resize(1180, 820);
-    window.show();
-  }
-
   // The demo turn and its results text, copied so that saving its orders writes beside the copy.
   CVordaFrame* openDemo() {
     const QString turn = test::copyDemoTurn(dir);
@@ -84,11 +77,6 @@ class MainWindowTest : public ::testing::Test {
                       Qt::NoModifier);
     QApplication::sendEvent(view.viewport(), &press);
   }
-
-  QTemporaryDir dir;
-  QSettingsStore store;
-  CVordaApp app;
-  CMainFrame window;
 };
 
 QStringList menuTitles(QMainWindow& window) {

@@ -36,6 +36,7 @@
 #include "app/vorda_frame.h"
 #include "demo_turn.h"
 #include "orders/orders_summary.h"
+#include "program_window.h"
 
 namespace vorda::app {
 namespace {
@@ -174,14 +175,9 @@ std::vector<int> values(const std::optional<OrderList>& list) {
   return v;
 }
 
-class OrderEntryDialogTest : public ::testing::Test {
+class OrderEntryDialogTest : public test::ProgramWindowTest {
  public:
-  OrderEntryDialogTest()
-      : store(dir.filePath(QStringLiteral("Vorda.ini"))),
-        app(store, defaultHeraldryDirectory().toStdString()),
-        window(app) {
-    window.resize(1180, 820);
-    window.show();
+  OrderEntryDialogTest() {
     const QString turn = test::copyDemoTurn(dir);
     EXPECT_TRUE(window.openFile(turn));
     frame = window.activeFrame();
@@ -204,10 +200,6 @@ class OrderEntryDialogTest : public ::testing::Test {
     if (!folder.isEmpty()) widget.grab().save(QDir(folder).filePath(name));
   }
 
-  QTemporaryDir dir;
-  QSettingsStore store;
-  CVordaApp app;
-  CMainFrame window;
   CVordaFrame* frame = nullptr;
 };
 

@@ -27,19 +27,15 @@
 #include "app/vorda_app.h"
 #include "app/vorda_frame.h"
 #include "app/vorda_view.h"
+#include "program_window.h"
 #include "qtcanvas/latin1.h"
 
 namespace vorda::app {
 namespace {
 
-class SendCheckWindowTest : public ::testing::Test {
+class SendCheckWindowTest : public test::ProgramWindowTest {
  protected:
-  SendCheckWindowTest()
-      : store(dir.filePath(QStringLiteral("Vorda.ini"))),
-        app(store, defaultHeraldryDirectory().toStdString()),
-        window(app) {
-    window.resize(1180, 820);
-    window.show();
+  SendCheckWindowTest() {
     // The keyboard shortcuts reach the active window only.
     window.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -97,11 +93,6 @@ class SendCheckWindowTest : public ::testing::Test {
   static void clickRow(QListWidget& list, int row) {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
   }
-
-  QTemporaryDir dir;
-  QSettingsStore store;
-  CVordaApp app;
-  CMainFrame window;
 };
 
 TEST_F(SendCheckWindowTest, CheckAndSaveShowsWhatSaveWritesAndSaves) {

@@ -26,6 +26,7 @@
 #include "demo_turn.h"
 #include "map/phase_timeline.h"
 #include "orders/order_operations.h"
+#include "program_window.h"
 
 namespace vorda::app {
 namespace {
@@ -33,14 +34,9 @@ namespace {
 constexpr int kRedIvar = 50;
 constexpr TimelinePlace kIsric{15, 6};  // 1607
 
-class TimelineTest : public ::testing::Test {
+class TimelineTest : public test::ProgramWindowTest {
  protected:
-  TimelineTest()
-      : store(dir.filePath(QStringLiteral("Vorda.ini"))),
-        app(store, defaultHeraldryDirectory().toStdString()),
-        window(app) {
-    window.resize(1180, 820);
-    window.show();
+  TimelineTest() {
     const QString turn = test::copyDemoTurn(dir);
     EXPECT_TRUE(window.openFile(turn));
     frame = window.activeFrame();
@@ -71,10 +67,6 @@ class TimelineTest : public ::testing::Test {
     markOrdersChanged(doc(), kHintMapOrder);
   }
 
-  QTemporaryDir dir;
-  QSettingsStore store;
-  CVordaApp app;
-  CMainFrame window;
   CVordaFrame* frame = nullptr;
 };
 

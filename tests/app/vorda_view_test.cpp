@@ -28,22 +28,15 @@
 #include "core/order_codes.h"
 #include "map/map_interaction.h"
 #include "orders/order_operations.h"
+#include "program_window.h"
 
 namespace vorda::app {
 namespace {
 
 constexpr int kMove = 0;
 
-class MapOrdersTest : public ::testing::Test {
+class MapOrdersTest : public test::ProgramWindowTest {
  protected:
-  MapOrdersTest()
-      : store(dir.filePath(QStringLiteral("Vorda.ini"))),
-        app(store, defaultHeraldryDirectory().toStdString()),
-        window(app) {
-    window.resize(1180, 820);
-    window.show();
-  }
-
   void SetUp() override {
     const QString turn = dir.filePath(QStringLiteral("XK7T12.K3"));
     QFile::copy(QStringLiteral(VORDA_DEMO_TURN), turn);
@@ -118,10 +111,6 @@ class MapOrdersTest : public ::testing::Test {
     QApplication::processEvents();  // the answer's timer goes now when no pop-up took it
   }
 
-  QTemporaryDir dir;
-  QSettingsStore store;
-  CVordaApp app;
-  CMainFrame window;
   CVordaFrame* frame = nullptr;
   int king = 0;
   int kingCol = 0;
