@@ -91,6 +91,7 @@ class PlanCheck {
   }
 
   void record(FindingKind kind, int phase, const char* message) {
+    if (!out_.keepFindings) return;
     out_.findings.push_back(CheckFinding{kind, c_, &plan_, phase, here_.col, here_.row, message});
   }
 
@@ -296,6 +297,7 @@ void checkPlayerPlans(const CVordaDoc& doc, MoveAnalysis& analysis) {
 
 int quickCheck(const CVordaDoc& doc, int c, const CharacterOrders& plan, Host& host) {
   MoveAnalysis analysis;
+  analysis.keepFindings = false;
   checkPlan(doc, c, plan, false, analysis);
   if (analysis.problems != 0) host.messageWindow(analysis.text, kMoveAnalysisCaption);
   return analysis.problems;
