@@ -23,13 +23,13 @@ int16_t wrapAdd(int16_t total, int amount) { return static_cast<int16_t>(total +
 void appendCharacterName(const CVordaDoc& doc, int c, std::string& text) {
   if (c < 0 || c >= kCharacterSlots) return;
   const auto& name = doc.charName[c];
-  text.append(name.data(), std::find(name.begin(), name.end(), '\0'));
+  text.append(name.data(), static_cast<size_t>(std::find(name.begin(), name.end(), '\0') - name.begin()));
 }
 
 void appendNumber(int n, std::string& text) {
   std::array<char, 12> digits{};
   const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
-  text.append(digits.data(), end);
+  text.append(digits.data(), static_cast<size_t>(end - digits.data()));
 }
 
 // What every plan of one check shares: the working armies, put back after each plan, and the skill treasures.
