@@ -230,7 +230,7 @@ template <class Random>
 
 // The side's strength at one position: the sum of its armies' strengths there.
 template <class Random>
-float positionStrength(SideState& s, const Layout& layout, int p, Random& random) {
+[[gnu::always_inline]] inline float positionStrength(SideState& s, const Layout& layout, int p, Random& random) {
   long double sum = 0;
   const auto& column = layout.positions[static_cast<size_t>(p)];
   for (int i = 0; i < layout.ranks[static_cast<size_t>(p)]; ++i) {
@@ -280,8 +280,8 @@ void prepareLayouts(SideState& atk, SideState& def, const Battle& b) {
 
 // One trial: +1 for every position the attacker takes, -1 for every other.
 template <class Random>
-int fightTrial(SideState& atk, SideState& def, CBattleSetup& setup, int frontMin, int frontMax, Battle& b,
-               Random& random) {
+int fightDrawing(SideState& atk, SideState& def, CBattleSetup& setup, int frontMin, int frontMax, Battle& b,
+                 Random& random) {
   b.drawnWidth = random.RandomRange(frontMin, frontMax);
   b.width = std::min({b.drawnWidth, atk.count, def.count});
   setup.attacker.fanaticalPosition =
@@ -321,6 +321,17 @@ int fightTrial(SideState& atk, SideState& def, CBattleSetup& setup, int frontMin
     }
     score += taken ? 1 : -1;
   }
+  return score;
+}
+
+// The trial draws from a copy of the generator, handed back at its end: the copy stays in registers, where the
+// caller's generator would be stored and read back around every write to an army.
+template <class Random>
+int fightTrial(SideState& atk, SideState& def, CBattleSetup& setup, int frontMin, int frontMax, Battle& b,
+               Random& random) {
+  Random local = random;
+  const int score = fightDrawing(atk, def, setup, frontMin, frontMax, b, local);
+  random = local;
   return score;
 }
 
