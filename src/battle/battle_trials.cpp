@@ -17,7 +17,8 @@ constexpr int kMaxSpellLevel = 9;
 
 // What standing behind the front rank does to a strength: halving it once per rank lost. Halving is exact, so it
 // may come last, after the rounded factors, and give the very value the model's order of steps gives.
-constexpr std::array<long double, kGridRanks> kRankFactors = {1.0L, 0.5L, 0.25L, 0.125L, 0.0625L, 0.03125L};
+// Held in single precision, where each is exact, so that the multiplication reads four bytes rather than ten.
+constexpr std::array<float, kGridRanks> kRankFactors = {1.0F, 0.5F, 0.25F, 0.125F, 0.0625F, 0.03125F};
 
 // What the strength calculation needs to know of an army's type, looked up once per simulation.
 struct ArmyFacts {
@@ -261,15 +262,14 @@ template <class Random>
 [[gnu::always_inline]] inline void ArmyStrength(SideState& s, const Placed& placed, int p, int r, Random& random) {
   CBattleArmy& army = s.army(placed.index);
   const ArmyFacts& facts = s.factsOf(placed.index);
-  const int x = random.RandomRange(0, 99);
-  const int y = random.RandomRange(0, 99);
+  const auto [x, y] = random.RandomRangeTwice(0, 99);
   // Any of the three reasons adds exactly one; combined without branches, as the draws decide them at random.
   const int fanatical = static_cast<int>(r == 0 && p == s.side->fanaticalPosition) |
                         static_cast<int>(x < s.fanaticismChance) | static_cast<int>(army.fanatical > y);
   const int base = facts.elephants ? random.RandomRange(2, 5) - 2 : 0;
   const int steps = fanatical + (s.oratory ? 1 : 0);
-  const long double w =
-      s.trialStrengths[placed.strengths + base * 3 + steps] * kRankFactors[static_cast<size_t>(placed.halvings)];
+  const long double w = s.trialStrengths[placed.strengths + base * 3 + steps] *
+                        static_cast<long double>(kRankFactors[static_cast<size_t>(placed.halvings)]);
 
   army.lastStrength = static_cast<float>(w);
   ++army.appearances;
