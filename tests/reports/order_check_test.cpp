@@ -260,7 +260,9 @@ TEST_F(OrderCheckTest, AnAnalysisWithoutRecordsWritesTheSameText) {
   for (const CharacterOrders* plan : {&recruiting, &hiring}) {
     for (const bool full : {true, false}) {
       const MoveAnalysis kept = check(*plan, full);
-      if (full) EXPECT_GT(kept.problems, 0);
+      if (full) {
+        EXPECT_GT(kept.problems, 0);
+      }
       MoveAnalysis textOnly;
       textOnly.keepFindings = false;
       checkPlan(doc, kBob, *plan, full, textOnly);
