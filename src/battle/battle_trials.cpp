@@ -49,7 +49,9 @@ size_t layoutKey(const Battle& b) {
 struct Placed {
   int8_t index = -1;  // into the side's list
   int8_t rank = 0;
-  int8_t halvings = 0;    // of its strength, for standing behind the front rank
+  int8_t halvings = 0;  // of its strength, for standing behind the front rank
+  bool elephants = false;
+  int16_t fanatical = 0;  // the army's percent chance of fighting fanatically
   int16_t strengths = 0;  // where its strengths start in the side's table, countered by the army it faces or not
 };
 
@@ -80,10 +82,12 @@ struct SideState {
   // Every strength each army can show before its rank is counted, for every outcome of the trial's draws; see
   // fillStrengths for the order.
   std::vector<long double> strengths;
+  std::vector<float> roundedStrengths;                  // the same in single precision
   std::array<int16_t, kMaxBattleArmies> strengthsOf{};  // where each army's strengths start
   int strengthsPerOutcome = 0;  // the side's entries for one outcome of its duel and phantasm draws
   bool oratory = false;
   const long double* trialStrengths = nullptr;  // the entries of this trial's outcome
+  const float* trialRoundedStrengths = nullptr;
 
   CBattleArmy& army(int index) { return list->entries[static_cast<size_t>(index)]; }
   const ArmyFacts& factsOf(int index) const { return facts[static_cast<size_t>(index)]; }
@@ -255,36 +259,39 @@ void fillStrengths(SideState& s) {
       }
     }
   }
+  s.roundedStrengths.assign(s.strengths.begin(), s.strengths.end());
 }
 
-// One army's strength in this trial, looked up for its draws and stored in single precision.
+// One army's strength in this trial, looked up for its draws; returns it in single precision, as the army stores
+// it. The rank's halving is exact in either precision.
 template <class Random>
-[[gnu::always_inline]] inline void ArmyStrength(SideState& s, const Placed& placed, int p, int r, Random& random) {
-  CBattleArmy& army = s.army(placed.index);
-  const ArmyFacts& facts = s.factsOf(placed.index);
+[[gnu::always_inline]] inline float ArmyStrength(SideState& s, const Placed& placed, bool frontFanatical,
+                                                 Random& random) {
   const auto [x, y] = random.RandomRangeTwice(0, 99);
   // Any of the three reasons adds exactly one; combined without branches, as the draws decide them at random.
-  const int fanatical = static_cast<int>(r == 0 && p == s.side->fanaticalPosition) |
-                        static_cast<int>(x < s.fanaticismChance) | static_cast<int>(army.fanatical > y);
-  const int base = facts.elephants ? random.RandomRange(2, 5) - 2 : 0;
-  const int steps = fanatical + (s.oratory ? 1 : 0);
-  const long double w = s.trialStrengths[placed.strengths + base * 3 + steps] *
-                        static_cast<long double>(kRankFactors[static_cast<size_t>(placed.halvings)]);
+  const int fanatical = static_cast<int>(frontFanatical && placed.rank == 0) |
+                        static_cast<int>(x < s.fanaticismChance) | static_cast<int>(placed.fanatical > y);
+  const int base = placed.elephants ? random.RandomRange(2, 5) - 2 : 0;
+  const auto entry = static_cast<size_t>(placed.strengths + base * 3 + fanatical + (s.oratory ? 1 : 0));
+  const float factor = kRankFactors[static_cast<size_t>(placed.halvings)];
+  const long double w = s.trialStrengths[entry] * static_cast<long double>(factor);
 
-  army.lastStrength = static_cast<float>(w);
+  CBattleArmy& army = s.army(placed.index);
+  const float rounded = s.trialRoundedStrengths[entry] * factor;
+  army.lastStrength = rounded;
   ++army.appearances;
   army.strengthSum = static_cast<float>(static_cast<long double>(army.strengthSum) + w);
+  return rounded;
 }
 
 // The side's strength at one position: the sum of its armies' strengths there.
 template <class Random>
 [[gnu::always_inline]] inline float positionStrength(SideState& s, const Layout& layout, int p, Random& random) {
   long double sum = 0;
+  const bool frontFanatical = p == s.side->fanaticalPosition;
   const auto& column = layout.positions[static_cast<size_t>(p)];
   for (int i = 0; i < layout.ranks[static_cast<size_t>(p)]; ++i) {
-    const Placed& placed = column[static_cast<size_t>(i)];
-    ArmyStrength(s, placed, p, placed.rank, random);
-    sum += s.army(placed.index).lastStrength;
+    sum += ArmyStrength(s, column[static_cast<size_t>(i)], frontFanatical, random);
   }
   return static_cast<float>(sum);
 }
@@ -298,6 +305,8 @@ Placed placedAt(const SideState& s, const SideState& other, int p, int r, const 
   const int k = rankLoss(r, p, b);
   const bool exempt = k == 1 && facts.fromSecondRank;
   placed.halvings = static_cast<int8_t>(exempt ? 0 : k);
+  placed.elephants = facts.elephants;
+  placed.fanatical = s.list->entries[static_cast<size_t>(placed.index)].fanatical;
   const bool countered = isCountered(facts, other, p) && placed.halvings == 0;
   placed.strengths =
       static_cast<int16_t>(s.strengthsOf[static_cast<size_t>(placed.index)] + (countered ? drawnVariants(facts) : 0));
@@ -331,6 +340,7 @@ void prepareLayouts(SideState& atk, SideState& def, const Battle& b) {
 void selectStrengths(SideState& s, bool lostDuel, bool phantasm) {
   const int outcome = (lostDuel ? 2 : 0) + (phantasm ? 1 : 0);
   s.trialStrengths = s.strengths.data() + static_cast<ptrdiff_t>(outcome) * s.strengthsPerOutcome;
+  s.trialRoundedStrengths = s.roundedStrengths.data() + static_cast<ptrdiff_t>(outcome) * s.strengthsPerOutcome;
 }
 
 // One trial: +1 for every position the attacker takes, -1 for every other.
