@@ -16,8 +16,8 @@ constexpr int kTacticsSkill = 0;
 constexpr int kMaxSpellLevel = 9;
 
 // What standing behind the front rank does to a strength: halving it once per rank lost. Halving is exact, so it
-// may come last, after the rounded factors, and give the very value the model's order of steps gives.
-// Held in single precision, where each is exact, so that the multiplication reads four bytes rather than ten.
+// may come last, after the rounded factors, and give the very value the model's order of steps gives; the factors
+// are exact in single precision too, and are read as four bytes rather than ten.
 constexpr std::array<float, kGridRanks> kRankFactors = {1.0F, 0.5F, 0.25F, 0.125F, 0.0625F, 0.03125F};
 
 // What the strength calculation needs to know of an army's type, looked up once per simulation.
@@ -43,9 +43,9 @@ size_t layoutKey(const Battle& b) {
   return static_cast<size_t>(b.width * 3 + narrowed);
 }
 
-// An army of the battle grid with what its place decides. The deployment depends only on the front's width, and
-// what a place costs only on the width and on how the drawn front narrowed it, so every trial with the same key
-// (see layoutKey) fights the same grid.
+// An army of the battle grid with what its place decides, and what its draws need to know of it. The deployment
+// depends only on the front's width, and what a place costs only on the width and on how the drawn front narrowed
+// it, so every trial with the same key (see layoutKey) fights the same grid.
 struct Placed {
   int8_t index = -1;  // into the side's list
   int8_t rank = 0;
