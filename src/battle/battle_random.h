@@ -8,6 +8,7 @@
 // modulo the range.
 
 #include <cstdint>
+#include <utility>
 
 namespace vorda {
 
@@ -17,14 +18,26 @@ class BattleRandom {
 
   // The next value 0..32767.
   int next() {
-    state_ = state_ * 214013U + 2531011U;
-    return static_cast<int>((state_ >> 16) & 0x7FFFU);
+    state_ = state_ * kMultiplier + kIncrement;
+    return valueOf(state_);
   }
 
   // lo + (r mod (hi - lo + 1)); hi must not be below lo.
   int RandomRange(int lo, int hi) { return lo + next() % (hi - lo + 1); }
 
+  // Two RandomRange draws in a row. The second state is stepped straight from the state before the first, so the
+  // two do not wait on each other.
+  std::pair<int, int> RandomRangeTwice(int lo, int hi) {
+    const uint32_t first = state_ * kMultiplier + kIncrement;
+    state_ = state_ * (kMultiplier * kMultiplier) + (kIncrement * kMultiplier + kIncrement);
+    return {lo + valueOf(first) % (hi - lo + 1), lo + valueOf(state_) % (hi - lo + 1)};
+  }
+
  private:
+  static constexpr uint32_t kMultiplier = 214013U;
+  static constexpr uint32_t kIncrement = 2531011U;
+  static int valueOf(uint32_t state) { return static_cast<int>((state >> 16) & 0x7FFFU); }
+
   uint32_t state_;
 };
 
@@ -34,6 +47,10 @@ class TrialRandom {
 
   int next() { return static_cast<int>(step(state_) >> 49U); }
   int RandomRange(int lo, int hi) { return lo + next() % (hi - lo + 1); }
+  std::pair<int, int> RandomRangeTwice(int lo, int hi) {
+    const int first = RandomRange(lo, hi);
+    return {first, RandomRange(lo, hi)};
+  }
 
   // The armies of position p draw from here on from the position's own stream.
   void beginPosition(int p) {

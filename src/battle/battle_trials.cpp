@@ -1,6 +1,7 @@
 #include "battle/battle_trials.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "battle/battle_tables.h"
 
@@ -13,6 +14,11 @@ constexpr int kGridRanks = 6;
 constexpr int kNavigationSkill = 2;
 constexpr int kTacticsSkill = 0;
 constexpr int kMaxSpellLevel = 9;
+
+// What standing behind the front rank does to a strength: halving it once per rank lost. Halving is exact, so it
+// may come last, after the rounded factors, and give the very value the model's order of steps gives; the factors
+// are exact in single precision too, and are read as four bytes rather than ten.
+constexpr std::array<float, kGridRanks> kRankFactors = {1.0F, 0.5F, 0.25F, 0.125F, 0.0625F, 0.03125F};
 
 // What the strength calculation needs to know of an army's type, looked up once per simulation.
 struct ArmyFacts {
@@ -37,14 +43,16 @@ size_t layoutKey(const Battle& b) {
   return static_cast<size_t>(b.width) * 3 + static_cast<size_t>(narrowed);
 }
 
-// An army of the battle grid with what its place decides. The deployment depends only on the front's width, and
-// what a place costs only on the width and on how the drawn front narrowed it, so every trial with the same key
-// (see layoutKey) fights the same grid.
+// An army of the battle grid with what its place decides, and what its draws need to know of it. The deployment
+// depends only on the front's width, and what a place costs only on the width and on how the drawn front narrowed
+// it, so every trial with the same key (see layoutKey) fights the same grid.
 struct Placed {
   int8_t index = -1;  // into the side's list
   int8_t rank = 0;
-  int8_t halvings = 0;     // of its strength, for standing behind the front rank
-  bool countered = false;  // by the army it faces, and not standing back
+  int8_t halvings = 0;  // of its strength, for standing behind the front rank
+  bool elephants = false;
+  int16_t fanatical = 0;  // the army's percent chance of fighting fanatically
+  int16_t strengths = 0;  // where its strengths start in the side's table, countered by the army it faces or not
 };
 
 // The grid of one width, position by position, the armies of each position in rank order.
@@ -71,9 +79,15 @@ struct SideState {
   int spellLevels = 0;
   std::array<std::array<int8_t, kGridRanks>, kGridPositions> grid{};  // [position][rank], -1 empty
   std::array<Layout, kLayoutKinds> layouts{};                         // by layoutKey, once a trial uses one
+  // Every strength each army can show before its rank is counted, for every outcome of the trial's draws; see
+  // fillStrengths for the order.
+  std::vector<long double> strengths;
+  std::vector<float> roundedStrengths;                  // the same in single precision
+  std::array<int16_t, kMaxBattleArmies> strengthsOf{};  // where each army's strengths start
+  int strengthsPerOutcome = 0;  // the side's entries for one outcome of its duel and phantasm draws
   bool oratory = false;
-  bool phantasm = false;
-  bool lostDuel = false;
+  const long double* trialStrengths = nullptr;  // the entries of this trial's outcome
+  const float* trialRoundedStrengths = nullptr;
 
   CBattleArmy& army(int index) { return list->entries[static_cast<size_t>(index)]; }
   const ArmyFacts& factsOf(int index) const { return facts[static_cast<size_t>(index)]; }
@@ -197,46 +211,87 @@ bool isCountered(const ArmyFacts& facts, const SideState& other, int p) {
   return opposing >= 0 && (facts.counteredBy & other.factsOf(opposing).typeBit) != 0;
 }
 
-// One army's strength in this trial, worked on one extended-precision value in the model's order and stored in
-// single precision.
-template <class Random>
-[[gnu::always_inline]] inline void ArmyStrength(SideState& s, const Placed& placed, int p, int r, Random& random) {
-  CBattleArmy& army = s.army(placed.index);
-  const ArmyFacts& facts = s.factsOf(placed.index);
-  const int x = random.RandomRange(0, 99);
-  const int y = random.RandomRange(0, 99);
-  // Any of the three reasons adds exactly one; combined without branches, as the draws decide them at random.
-  const int fanatical = static_cast<int>(r == 0 && p == s.side->fanaticalPosition) |
-                        static_cast<int>(x < s.fanaticismChance) | static_cast<int>(army.fanatical > y);
-  const int base = facts.elephants ? random.RandomRange(2, 5) : army.baseValue;
+// The variants of an army's strength that its own draws choose between in a trial: the fanatical and oratory
+// steps (0..2), times the drawn base for Elephants (2..5).
+int drawnVariants(const ArmyFacts& facts) { return facts.elephants ? 3 * 4 : 3; }
 
-  long double w = static_cast<long double>((army.effectiveQuality + fanatical + (s.oratory ? 1 : 0)) * base);
+// An army's strength before its rank is counted, worked on one extended-precision value in the model's order.
+long double unrankedStrength(const SideState& s, int index, int steps, int base, bool lostDuel, bool phantasm,
+                             bool countered) {
+  const CBattleArmy& army = s.list->entries[static_cast<size_t>(index)];
+  long double w = static_cast<long double>((army.effectiveQuality + steps) * base);
   if (w < 0) w = 0;
-  if (facts.hampered) w *= 0.5L;
+  if (s.factsOf(index).hampered) w *= 0.5L;
   if (s.defending) w *= 1.25L;
-  if (s.lostDuel) w *= 0.75L;
+  if (lostDuel) w *= 0.75L;
   if (s.commanded) w *= s.commanderFactor;
-  for (int i = 0; i < placed.halvings; ++i) w *= 0.5L;
-  if (placed.countered) w *= static_cast<long double>(2.0F / 3.0F);
+  if (countered) w *= static_cast<long double>(2.0F / 3.0F);
   if (s.explored) w *= s.explorationFactor;
-  if (s.phantasm) {
+  if (phantasm) {
     for (int i = 0; i < s.spellLevels; ++i) w *= static_cast<long double>(1.15F);
   }
+  return w;
+}
 
-  army.lastStrength = static_cast<float>(w);
+// The table of a side's strengths: for each outcome of the duel and phantasm draws, each army's entries, first not
+// countered and then countered, each of those as drawnVariants lists them (the base outer, the steps inner).
+void fillStrengths(SideState& s) {
+  int perOutcome = 0;
+  for (int i = 0; i < s.count; ++i) {
+    s.strengthsOf[static_cast<size_t>(i)] = static_cast<int16_t>(perOutcome);
+    perOutcome += 2 * drawnVariants(s.factsOf(i));
+  }
+  s.strengthsPerOutcome = perOutcome;
+  s.strengths.clear();
+  s.strengths.reserve(static_cast<size_t>(4 * perOutcome));
+  for (const bool lostDuel : {false, true}) {
+    for (const bool phantasm : {false, true}) {
+      for (int i = 0; i < s.count; ++i) {
+        const ArmyFacts& facts = s.factsOf(i);
+        for (const bool countered : {false, true}) {
+          for (int base = 2; base <= (facts.elephants ? 5 : 2); ++base) {
+            for (int steps = 0; steps < 3; ++steps) {
+              const int value = facts.elephants ? base : s.army(i).baseValue;
+              s.strengths.push_back(unrankedStrength(s, i, steps, value, lostDuel, phantasm, countered));
+            }
+          }
+        }
+      }
+    }
+  }
+  s.roundedStrengths.assign(s.strengths.begin(), s.strengths.end());
+}
+
+// One army's strength in this trial, looked up for its draws; returns it in single precision, as the army stores
+// it. The rank's halving is exact in either precision.
+template <class Random>
+[[gnu::always_inline]] inline float ArmyStrength(SideState& s, const Placed& placed, bool frontFanatical,
+                                                 Random& random) {
+  const auto [x, y] = random.RandomRangeTwice(0, 99);
+  // Any of the three reasons adds exactly one; combined without branches, as the draws decide them at random.
+  const int fanatical = static_cast<int>(frontFanatical && placed.rank == 0) |
+                        static_cast<int>(x < s.fanaticismChance) | static_cast<int>(placed.fanatical > y);
+  const int base = placed.elephants ? random.RandomRange(2, 5) - 2 : 0;
+  const auto entry = static_cast<size_t>(placed.strengths + base * 3 + fanatical + (s.oratory ? 1 : 0));
+  const float factor = kRankFactors[static_cast<size_t>(placed.halvings)];
+  const long double w = s.trialStrengths[entry] * static_cast<long double>(factor);
+
+  CBattleArmy& army = s.army(placed.index);
+  const float rounded = s.trialRoundedStrengths[entry] * factor;
+  army.lastStrength = rounded;
   ++army.appearances;
   army.strengthSum = static_cast<float>(static_cast<long double>(army.strengthSum) + w);
+  return rounded;
 }
 
 // The side's strength at one position: the sum of its armies' strengths there.
 template <class Random>
-float positionStrength(SideState& s, const Layout& layout, int p, Random& random) {
+[[gnu::always_inline]] inline float positionStrength(SideState& s, const Layout& layout, int p, Random& random) {
   long double sum = 0;
+  const bool frontFanatical = p == s.side->fanaticalPosition;
   const auto& column = layout.positions[static_cast<size_t>(p)];
   for (int i = 0; i < layout.ranks[static_cast<size_t>(p)]; ++i) {
-    const Placed& placed = column[static_cast<size_t>(i)];
-    ArmyStrength(s, placed, p, placed.rank, random);
-    sum += s.army(placed.index).lastStrength;
+    sum += ArmyStrength(s, column[static_cast<size_t>(i)], frontFanatical, random);
   }
   return static_cast<float>(sum);
 }
@@ -250,7 +305,11 @@ Placed placedAt(const SideState& s, const SideState& other, int p, int r, const 
   const int k = rankLoss(r, p, b);
   const bool exempt = k == 1 && facts.fromSecondRank;
   placed.halvings = static_cast<int8_t>(exempt ? 0 : k);
-  placed.countered = isCountered(facts, other, p) && placed.halvings == 0;
+  placed.elephants = facts.elephants;
+  placed.fanatical = s.list->entries[static_cast<size_t>(placed.index)].fanatical;
+  const bool countered = isCountered(facts, other, p) && placed.halvings == 0;
+  placed.strengths =
+      static_cast<int16_t>(s.strengthsOf[static_cast<size_t>(placed.index)] + (countered ? drawnVariants(facts) : 0));
   return placed;
 }
 
@@ -278,10 +337,16 @@ void prepareLayouts(SideState& atk, SideState& def, const Battle& b) {
   fillLayout(def, atk, b);
 }
 
+void selectStrengths(SideState& s, bool lostDuel, bool phantasm) {
+  const int outcome = (lostDuel ? 2 : 0) + (phantasm ? 1 : 0);
+  s.trialStrengths = s.strengths.data() + static_cast<ptrdiff_t>(outcome) * s.strengthsPerOutcome;
+  s.trialRoundedStrengths = s.roundedStrengths.data() + static_cast<ptrdiff_t>(outcome) * s.strengthsPerOutcome;
+}
+
 // One trial: +1 for every position the attacker takes, -1 for every other.
 template <class Random>
-int fightTrial(SideState& atk, SideState& def, CBattleSetup& setup, int frontMin, int frontMax, Battle& b,
-               Random& random) {
+int fightDrawing(SideState& atk, SideState& def, CBattleSetup& setup, int frontMin, int frontMax, Battle& b,
+                 Random& random) {
   b.drawnWidth = random.RandomRange(frontMin, frontMax);
   b.width = std::min({b.drawnWidth, atk.count, def.count});
   setup.attacker.fanaticalPosition =
@@ -293,13 +358,13 @@ int fightTrial(SideState& atk, SideState& def, CBattleSetup& setup, int frontMin
   const Layout& defLayout = def.layouts[layoutKey(b)];
 
   atk.oratory = random.RandomRange(0, 99) < setup.attacker.oratory;
-  atk.phantasm = random.RandomRange(0, 99) < setup.attacker.phantasmChance;
+  const bool atkPhantasm = random.RandomRange(0, 99) < setup.attacker.phantasmChance;
   def.oratory = random.RandomRange(0, 99) < setup.defender.oratory;
-  def.phantasm = random.RandomRange(0, 99) < setup.defender.phantasmChance;
+  const bool defPhantasm = random.RandomRange(0, 99) < setup.defender.phantasmChance;
   const bool duel = random.RandomRange(0, 99) < setup.duelChance;
   const bool attackerWins = random.RandomRange(0, 99) < setup.attackerDuelVictory;
-  atk.lostDuel = duel && !attackerWins;
-  def.lostDuel = duel && attackerWins;
+  selectStrengths(atk, duel && !attackerWins, atkPhantasm);
+  selectStrengths(def, duel && attackerWins, defPhantasm);
 
   int score = 0;
   for (int p = 0; p < b.width; ++p) {
@@ -321,6 +386,17 @@ int fightTrial(SideState& atk, SideState& def, CBattleSetup& setup, int frontMin
     }
     score += taken ? 1 : -1;
   }
+  return score;
+}
+
+// The trial draws from a copy of the generator, handed back at its end: the copy stays in registers, where the
+// caller's generator would be stored and read back around every write to an army.
+template <class Random>
+int fightTrial(SideState& atk, SideState& def, CBattleSetup& setup, int frontMin, int frontMax, Battle& b,
+               Random& random) {
+  Random local = random;
+  const int score = fightDrawing(atk, def, setup, frontMin, frontMax, b, local);
+  random = local;
   return score;
 }
 
@@ -361,6 +437,8 @@ BattleTrials::BattleTrials(CBattleSetup& setup, BattleArmyList& attackers, Battl
   prepareSide(s.def, s.b.terrain);
   prepareFactors(s.atk, s.def, abilities);
   prepareFactors(s.def, s.atk, abilities);
+  fillStrengths(s.atk);
+  fillStrengths(s.def);
 }
 
 BattleTrials::~BattleTrials() = default;

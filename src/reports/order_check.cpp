@@ -1,5 +1,8 @@
 #include "reports/order_check.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <memory>
 #include <string>
 
@@ -17,8 +20,16 @@ using namespace order_code;
 
 int16_t wrapAdd(int16_t total, int amount) { return static_cast<int16_t>(total + amount); }
 
-std::string characterName(const CVordaDoc& doc, int c) {
-  return (c >= 0 && c < kCharacterSlots) ? slotText(doc.charName[c]) : std::string();
+void appendCharacterName(const CVordaDoc& doc, int c, std::string& text) {
+  if (c < 0 || c >= kCharacterSlots) return;
+  const auto& name = doc.charName[c];
+  text.append(name.data(), static_cast<size_t>(std::find(name.begin(), name.end(), '\0') - name.begin()));
+}
+
+void appendNumber(int n, std::string& text) {
+  std::array<char, 12> digits{};
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
+  text.append(digits.data(), static_cast<size_t>(end - digits.data()));
 }
 
 // What every plan of one check shares: the working armies, put back after each plan, and the skill treasures.
@@ -67,20 +78,29 @@ class PlanCheck {
     return (c_ >= 0 && c_ < kCharacterSlots) ? table[c_] : 255;
   }
 
+  // The headings are appended piece by piece: a check of a full turn writes hundreds of them.
   void headCharacter() {
     if (characterHeaded_) return;
-    out_.text += "\r\nAnalysis for " + characterName(doc_, c_) + " (#" + std::to_string(c_) + ")\r\n";
+    std::string& text = out_.text;
+    text += "\r\nAnalysis for ";
+    appendCharacterName(doc_, c_, text);
+    text += " (#";
+    appendNumber(c_, text);
+    text += ")\r\n";
     characterHeaded_ = true;
   }
 
   void record(FindingKind kind, int phase, const char* message) {
+    if (!out_.keepFindings) return;
     out_.findings.push_back(CheckFinding{kind, c_, &plan_, phase, here_.col, here_.row, message});
   }
 
   void report(const char* message, FindingKind kind = FindingKind::Rule) {
     headCharacter();
     if (!phaseHeaded_) {
-      out_.text += "  Possible Problem in Phase " + std::to_string(phase_ + 1) + "\r\n";
+      out_.text += "  Possible Problem in Phase ";
+      appendNumber(phase_ + 1, out_.text);
+      out_.text += "\r\n";
       phaseHeaded_ = true;
     }
     out_.text += "    ";
@@ -277,6 +297,7 @@ void checkPlayerPlans(const CVordaDoc& doc, MoveAnalysis& analysis) {
 
 int quickCheck(const CVordaDoc& doc, int c, const CharacterOrders& plan, Host& host) {
   MoveAnalysis analysis;
+  analysis.keepFindings = false;
   checkPlan(doc, c, plan, false, analysis);
   if (analysis.problems != 0) host.messageWindow(analysis.text, kMoveAnalysisCaption);
   return analysis.problems;

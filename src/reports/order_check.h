@@ -40,12 +40,14 @@ struct CheckFinding {
   std::string message;
 };
 
-// What an analysis has found so far; each check appends to it, the text and the findings alike.
+// What an analysis has found so far; each check appends to it, the text and the findings alike. An analysis that
+// only shows its text may leave the findings out (keepFindings false): a full turn has hundreds of them.
 struct MoveAnalysis {
   std::string text;
   int problems = 0;
   GoldTotals gold;
   std::vector<CheckFinding> findings;
+  bool keepFindings = true;
 };
 
 // Checks character c's plan and appends the findings. A full check also heads the character, reports a plan with

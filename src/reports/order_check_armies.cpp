@@ -125,15 +125,6 @@ bool WorkingArmies::isLeaderless(int slot) const {
   return leader == kNoCharacter || leader == kGarrisonCommander;
 }
 
-WorkingArmy& WorkingArmies::edit(int slot) {
-  const auto s = static_cast<size_t>(slot);
-  if (!changed_[s]) {
-    changed_[s] = true;
-    changedSlots_.push_back(static_cast<int16_t>(slot));
-  }
-  return slots_[s];
-}
-
 void WorkingArmies::collectLedBy(int leader) {
   std::vector<int>& led = led_;
   led.clear();
@@ -152,7 +143,8 @@ void WorkingArmies::collectLedBy(int leader) {
   for (const int16_t a : changedSlots_) {
     if (slots_[static_cast<size_t>(a)].leader == leader) led.push_back(a);
   }
-  std::sort(led.begin(), led.end());
+  // Usually in order already: the leader's own slots, then the few he gained.
+  if (!std::is_sorted(led.begin(), led.end())) std::sort(led.begin(), led.end());
 }
 
 std::vector<int> WorkingArmies::leaderlessAt(int col, int row) const {

@@ -36,7 +36,14 @@ class WorkingArmies {
 
   const WorkingArmy& operator[](int slot) const { return slots_[static_cast<size_t>(slot)]; }
   // The slot to change; restart() puts it back.
-  WorkingArmy& edit(int slot);
+  WorkingArmy& edit(int slot) {
+    const auto s = static_cast<size_t>(slot);
+    if (!changed_[s]) {
+      changed_[s] = true;
+      changedSlots_.push_back(static_cast<int16_t>(slot));
+    }
+    return slots_[s];
+  }
 
   // The number of real armies: the slots below it hold the document's armies.
   int realCount() const { return realCount_; }

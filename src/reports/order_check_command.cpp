@@ -7,6 +7,7 @@ namespace vorda {
 
 std::string actionErrorsText(const CVordaDoc& doc) {
   MoveAnalysis analysis;  // the gold totals start at 0 for every run of the command
+  analysis.keepFindings = false;
   checkPlayerPlans(doc, analysis);
   appendFiscalAnalysis(doc, analysis);
   return analysis.text;

@@ -19,11 +19,6 @@ int16_t armyUpkeep(const CVordaDoc& doc, int type) {
   return static_cast<int16_t>(upkeep);
 }
 
-int armyMovementPoints(int type) {
-  if (type < 0 || type >= static_cast<int>(std::size(armyTypeClass))) return 0;
-  return armyTypeClass[type];
-}
-
 namespace {
 
 // How many entries of the skill's level abilities from level 5 up to the character's level grant ability s.

@@ -3,9 +3,11 @@
 // of a special ability.
 
 #include <cstdint>
+#include <iterator>
 
 #include "core/document.h"
 #include "core/document_queries.h"
+#include "core/vocabulary.h"
 
 namespace vorda {
 
@@ -13,7 +15,10 @@ namespace vorda {
 int16_t armyUpkeep(const CVordaDoc& doc, int type);
 
 // The movement points of an army type; 0 for a type outside the table.
-int armyMovementPoints(int type);
+inline int armyMovementPoints(int type) {
+  if (type < 0 || type >= static_cast<int>(std::size(armyTypeClass))) return 0;
+  return armyTypeClass[type];
+}
 
 // How many of character c's levels from 5 up to his modified skill grant special ability s.
 int specialAbilityLevel(const CVordaDoc& doc, int c, int s);

@@ -249,6 +249,32 @@ TEST_F(OrderCheckTest, PhasesWithoutOrdersAndEmptyPlansAreFullCheckFindings) {
   }
 }
 
+// The text-only checks leave the finding records out; the text, the problem count and the gold must not change.
+TEST_F(OrderCheckTest, AnAnalysisWithoutRecordsWritesTheSameText) {
+  addArmy(doc, kBob, 5, 4, kBowmen);
+  CharacterOrders recruiting = moves({{4, 4}, {9, 4}, {4, 4}});
+  setOrder(recruiting, 1, kRecruit, kBob, 0);
+  recruiting.attachment[1].list = OrderList{OrderItem{kLtCav, 0, std::nullopt}};
+  CharacterOrders hiring = emptyPlan(0, 2);
+  setOrder(hiring, 2, kHire, kBob + 1, 7);
+  for (const CharacterOrders* plan : {&recruiting, &hiring}) {
+    for (const bool full : {true, false}) {
+      const MoveAnalysis kept = check(*plan, full);
+      if (full) {
+        EXPECT_GT(kept.problems, 0);
+      }
+      MoveAnalysis textOnly;
+      textOnly.keepFindings = false;
+      checkPlan(doc, kBob, *plan, full, textOnly);
+      EXPECT_EQ(textOnly.text, kept.text);
+      EXPECT_EQ(textOnly.problems, kept.problems);
+      EXPECT_EQ(textOnly.gold.newMaintenance, kept.gold.newMaintenance);
+      EXPECT_EQ(kept.findings.size(), static_cast<size_t>(kept.problems));
+      EXPECT_TRUE(textOnly.findings.empty());
+    }
+  }
+}
+
 TEST_F(OrderCheckTest, QuickCheckShowsAWindowOnlyWhenSomethingWasFound) {
   test::RecordingHost host;
   EXPECT_EQ(quickCheck(doc, kBob, emptyPlan(0, 4), host), 0);
