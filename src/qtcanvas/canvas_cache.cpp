@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QPainter>
+#include <QPolygon>
 #include <QTextLayout>
 
 #include "qtcanvas/latin1.h"
@@ -19,11 +21,11 @@ constexpr qsizetype kMostFillBytes = 32 * 1024 * 1024;
 }  // namespace
 
 CachedFont::CachedFont(const QFont& made, const QPaintDevice* device)
-    : font(made),
-      metrics(made, device),
-      ascent(metrics.ascent()),
-      height(metrics.height()),
-      exactAscent(QFontMetricsF(made, device).ascent()) {}
+    : font(made), exactAscent(QFontMetricsF(made, device).ascent()) {
+  const QFontMetrics metrics(made, device);
+  ascent = metrics.ascent();
+  height = metrics.height();
+}
 
 void CanvasCache::useResolution(int dpi) {
   if (dpi == dpi_) return;
@@ -42,7 +44,7 @@ CachedFont& CanvasCache::font(const Font& font, const QPaintDevice* device) {
   return *fonts_.emplace(std::move(key), std::move(made)).first->second;
 }
 
-const ShapedText& CanvasCache::shaped(CachedFont& font, std::string_view text) {
+const ShapedText& CanvasCache::shaped(CachedFont& font, std::string_view text, const QPaintDevice* device) {
   auto it = font.texts.find(text);
   if (it != font.texts.end()) return it->second;
   if (textCount_ >= kMostTexts) {
@@ -51,28 +53,64 @@ const ShapedText& CanvasCache::shaped(CachedFont& font, std::string_view text) {
   }
   ShapedText made;
   made.text = fromLatin1(text);
-  made.width = font.metrics.horizontalAdvance(made.text);
-  QTextLayout layout(made.text, font.font);
+  QTextLayout layout(made.text, font.font, device);
   layout.beginLayout();
-  layout.createLine();
+  const QTextLine line = layout.createLine();
   layout.endLayout();
+  made.width = line.isValid() ? qRound(line.horizontalAdvance()) : 0;  // as QFontMetrics::horizontalAdvance gives it
   made.glyphs = layout.glyphRuns();
   ++textCount_;
   return font.texts.emplace(std::string(text), std::move(made)).first->second;
 }
 
-const FilledShape* CanvasCache::filled(const FillKey& key) const {
-  const auto it = fills_.find(key);
-  return it == fills_.end() ? nullptr : &it->second;
+const FilledShape& CanvasCache::mask(const std::vector<int>& corners) {
+  auto it = masks_.find(corners);
+  if (it != masks_.end()) return it->second;
+  QPolygon shape;
+  for (size_t i = 0; i + 1 < corners.size(); i += 2) shape << QPoint(corners[i], corners[i + 1]);
+  // Qt's own fill, so that the covered pixels are exactly those a filled polygon covers.
+  const QRect bounds = shape.boundingRect().adjusted(0, 0, 1, 1);
+  FilledShape made{QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied), bounds.topLeft()};
+  made.image.fill(Qt::transparent);
+  QPainter fill(&made.image);
+  fill.translate(-bounds.topLeft());
+  fill.setPen(Qt::NoPen);
+  fill.setBrush(Qt::white);
+  fill.drawPolygon(shape);
+  fill.end();
+  fillBytes_ += made.image.sizeInBytes();
+  return masks_.emplace(corners, std::move(made)).first->second;
 }
 
-const FilledShape& CanvasCache::keepFilled(FillKey key, FilledShape shape) {
-  if (fillBytes_ + shape.image.sizeInBytes() > kMostFillBytes) {
+const FilledShape& CanvasCache::filled(const FillKey& key, const Brush& brush) {
+  auto it = fills_.find(key);
+  if (it != fills_.end()) return it->second;
+  if (fillBytes_ > kMostFillBytes) {
+    masks_.clear();
     fills_.clear();
     fillBytes_ = 0;
   }
-  fillBytes_ += shape.image.sizeInBytes();
-  return fills_.insert_or_assign(std::move(key), std::move(shape)).first->second;
+  const FilledShape& covered = mask(key.corners);
+  FilledShape made{covered.image.copy(), covered.offset};
+  const QRgb solid = qRgb(brush.color.r, brush.color.g, brush.color.b);
+  for (int y = 0; y < made.image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(made.image.scanLine(y));
+    // The tile's row and column at this pixel, counted from the brush origin as Qt counts them.
+    const int row = ((y + made.offset.y() + key.phaseY) % 8 + 8) % 8;
+    for (int x = 0; x < made.image.width(); ++x) {
+      if (line[x] == 0) continue;
+      if (!brush.tile) {
+        line[x] = solid;
+        continue;
+      }
+      const Rgb& p =
+          brush.tile
+              ->pixels[static_cast<size_t>(row)][static_cast<size_t>(((x + made.offset.x() + key.phaseX) % 8 + 8) % 8)];
+      line[x] = qRgb(p.r, p.g, p.b);
+    }
+  }
+  fillBytes_ += made.image.sizeInBytes();
+  return fills_.emplace(key, std::move(made)).first->second;
 }
 
 }  // namespace vorda::app

@@ -6,7 +6,6 @@
 // bounded and dropped whole when full, and all of it when the device's resolution changes.
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QGlyphRun>
 #include <QImage>
 #include <QList>
@@ -34,7 +33,6 @@ struct ShapedText {
 struct CachedFont {
   CachedFont(const QFont& made, const QPaintDevice* device);
   QFont font;
-  QFontMetrics metrics;
   int ascent = 0;
   int height = 0;
   qreal exactAscent = 0;  // the baseline's place in a laid-out text, which may lie between pixels
@@ -54,7 +52,7 @@ class CanvasCache {
 
   // The font and its metrics on device (of the resolution in use).
   CachedFont& font(const Font& font, const QPaintDevice* device);
-  const ShapedText& shaped(CachedFont& font, std::string_view text);
+  const ShapedText& shaped(CachedFont& font, std::string_view text, const QPaintDevice* device);
 
   // The key of a filled shape: what fills it (style, colour, tile), its corners relative to the first as x, y
   // pairs, and the tile's phase at the first corner.
@@ -67,13 +65,16 @@ class CanvasCache {
     int phaseY = 0;
     friend auto operator<=>(const FillKey&, const FillKey&) = default;
   };
-  const FilledShape* filled(const FillKey& key) const;
-  const FilledShape& keepFilled(FillKey key, FilledShape shape);
+  // The polygon of key filled by brush (a solid or tile brush, as key says), made at the first request.
+  const FilledShape& filled(const FillKey& key, const Brush& brush);
 
  private:
   int dpi_ = 0;
   std::map<std::pair<std::string, int>, std::unique_ptr<CachedFont>> fonts_;
   size_t textCount_ = 0;
+  const FilledShape& mask(const std::vector<int>& corners);
+
+  std::map<std::vector<int>, FilledShape> masks_;  // the pixels a polygon's fill covers, by its corners
   std::map<FillKey, FilledShape> fills_;
   qsizetype fillBytes_ = 0;
 };

@@ -135,22 +135,8 @@ void QPainterCanvas::fillByCopy(const QPolygon& shape) {
     key.corners.push_back(corner.x() - first.x());
     key.corners.push_back(corner.y() - first.y());
   }
-  const FilledShape* filled = cache_.filled(key);
-  if (!filled) {
-    // The same polygon filled by the same brush at the same tile phase, on a transparent image of its size.
-    const QRect bounds = shape.boundingRect().adjusted(0, 0, 1, 1);
-    FilledShape made{QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied), bounds.topLeft() - first};
-    made.image.fill(Qt::transparent);
-    QPainter fill(&made.image);
-    fill.translate(-bounds.topLeft());
-    fill.setPen(Qt::NoPen);
-    fill.setBrush(painter_.brush());
-    fill.setBrushOrigin(first - QPoint(key.phaseX, key.phaseY));
-    fill.drawPolygon(shape);
-    fill.end();
-    filled = &cache_.keepFilled(std::move(key), std::move(made));
-  }
-  painter_.drawImage(first + filled->offset, filled->image);
+  const FilledShape& filled = cache_.filled(key, brush_);
+  painter_.drawImage(first + filled.offset, filled.image);
   const QBrush brush = painter_.brush();
   painter_.setBrush(Qt::NoBrush);
   painter_.drawPolygon(shape);
@@ -160,7 +146,8 @@ void QPainterCanvas::fillByCopy(const QPolygon& shape) {
 void QPainterCanvas::polygon(std::span<const Point> corners) {
   QPolygon shape;
   for (const Point& p : corners) shape << QPoint(p.x, p.y);
-  if (!shape.isEmpty() && !printer_ && brush_.style != BrushStyle::Hollow && drawsInPixels()) {
+  const bool filled = brush_.style == BrushStyle::Solid || (brush_.style == BrushStyle::Tile && brush_.tile);
+  if (!shape.isEmpty() && filled && !printer_ && drawsInPixels()) {
     fillByCopy(shape);
   } else {
     painter_.drawPolygon(shape);
@@ -181,7 +168,7 @@ void QPainterCanvas::fillRect(const Rect& rect, const Brush& brush) {
 
 void QPainterCanvas::textOut(Point p, std::string_view text) {
   CachedFont& font = currentFont();
-  const ShapedText& shaped = cache_.shaped(font, text);
+  const ShapedText& shaped = cache_.shaped(font, text, painter_.device());
   const bool opaque = painter_.backgroundMode() == Qt::OpaqueMode;
   if (opaque) painter_.fillRect(QRect(p.x, p.y, shaped.width, font.height), painter_.background());
   if (!drawsInPixels()) {
@@ -198,7 +185,7 @@ void QPainterCanvas::textOut(Point p, std::string_view text) {
 
 TextSize QPainterCanvas::textExtent(std::string_view text) {
   CachedFont& font = currentFont();
-  return TextSize{cache_.shaped(font, text).width, font.height};
+  return TextSize{cache_.shaped(font, text, painter_.device()).width, font.height};
 }
 
 int QPainterCanvas::textHeight() { return currentFont().height; }
