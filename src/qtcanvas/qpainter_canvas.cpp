@@ -101,7 +101,13 @@ void QPainterCanvas::setFont(const Font& font) {
 }
 
 void QPainterCanvas::setBrushOrigin(Point origin) {
-  brushOrigin_ = QPoint(origin.x, origin.y);
+  // The origin is counted from the window's top-left corner, as on a device whose origin stays with the window;
+  // Qt anchors a brush in the painter's logical units, where the window's corner moves with the scroll. Adding
+  // that corner in whole units keeps the tiles fixed to the map at every scroll, so a scrolled picture and a
+  // fresh one agree.
+  const QPointF corner = painter_.transform().inverted().map(QPointF(0, 0));
+  brushOrigin_ =
+      QPoint(origin.x + static_cast<int>(std::floor(corner.x())), origin.y + static_cast<int>(std::floor(corner.y())));
   painter_.setBrushOrigin(brushOrigin_);
 }
 
