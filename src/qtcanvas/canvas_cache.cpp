@@ -93,11 +93,13 @@ const FilledShape& CanvasCache::filled(const FillKey& key, const Brush& brush) {
   const FilledShape& covered = mask(key.corners);
   FilledShape made{covered.image.copy(), covered.offset};
   const QRgb solid = qRgb(brush.color.r, brush.color.g, brush.color.b);
-  for (int y = 0; y < made.image.height(); ++y) {
+  const int width = made.image.width();
+  const int height = made.image.height();
+  for (int y = 0; y < height; ++y) {
     auto* line = reinterpret_cast<QRgb*>(made.image.scanLine(y));
     // The tile's row and column at this pixel, counted from the brush origin as Qt counts them.
     const int row = ((y + made.offset.y() + key.phaseY) % 8 + 8) % 8;
-    for (int x = 0; x < made.image.width(); ++x) {
+    for (int x = 0; x < width; ++x) {
       if (line[x] == 0) continue;
       if (!brush.tile) {
         line[x] = solid;
