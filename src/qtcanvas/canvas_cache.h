@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -69,11 +70,11 @@ class CanvasCache {
   const FilledShape& filled(const FillKey& key, const Brush& brush);
 
  private:
+  const FilledShape& mask(const std::vector<int>& corners);
+
   int dpi_ = 0;
   std::map<std::pair<std::string, int>, std::unique_ptr<CachedFont>> fonts_;
   size_t textCount_ = 0;
-  const FilledShape& mask(const std::vector<int>& corners);
-
   std::map<std::vector<int>, FilledShape> masks_;  // the pixels a polygon's fill covers, by its corners
   std::map<FillKey, FilledShape> fills_;
   qsizetype fillBytes_ = 0;
