@@ -183,7 +183,8 @@ void CVordaView::resizeEvent(QResizeEvent* event) {
   updateScrollRanges();
 }
 
-void CVordaView::scrollContentsBy(int, int) { viewport()->update(); }
+// What stays in the window moves with the map; only the part that comes into view is painted.
+void CVordaView::scrollContentsBy(int dx, int dy) { viewport()->scroll(dx, dy); }
 
 QPoint CVordaView::scrollPosition() const {
   return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
@@ -198,7 +199,8 @@ void CVordaView::paintEvent(QPaintEvent* event) {
   painter.scale(zoom_, zoom_);
   const QRectF dirty = QRectF(event->rect().translated(scroll));
   const QRect area = QRectF(dirty.topLeft() / zoom_, dirty.size() / zoom_).toAlignedRect().adjusted(-1, -1, 1, 1);
-  QPainterCanvas canvas(painter, false, QRegion(area));
+  if (!canvasCache_) canvasCache_ = std::make_unique<CanvasCache>();
+  QPainterCanvas canvas(painter, false, QRegion(area), canvasCache_.get());
   const QPoint origin = toMap(QPoint(0, 0));
   drawMap(canvas, session_.doc(), *view_, session_.app().settings().map, Point{origin.x(), origin.y()});
   drawTimeline(canvas, session_.doc(), *view_, session_.app().settings().map, overlay_);

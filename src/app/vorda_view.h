@@ -40,6 +40,7 @@ enum class MapScroll;
 
 namespace vorda::app {
 
+class CanvasCache;
 class QPainterCanvas;
 
 class CVordaView : public QAbstractScrollArea, public DocumentObserver, public PrintableView, public MapViewTarget {
@@ -153,6 +154,8 @@ class CVordaView : public QAbstractScrollArea, public DocumentObserver, public P
   std::unique_ptr<QImage> measureImage_;
   std::unique_ptr<QPainter> measurePainter_;
   std::unique_ptr<QPainterCanvas> measure_;
+  // The fonts, texts and fills one repaint of the map makes for the next.
+  std::unique_ptr<CanvasCache> canvasCache_;
   std::unique_ptr<Window> window_;
   std::unique_ptr<Dialogs> dialogs_;
   std::unique_ptr<MapInteraction> interaction_;

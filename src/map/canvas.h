@@ -78,6 +78,8 @@ class Canvas {
   virtual void setPen(const Pen& pen) = 0;
   virtual void setBrush(const Brush& brush) = 0;
   virtual void setFont(const Font& font) = 0;
+  // The origin is counted from the window's top-left corner, not from the map's (a scrolled view passes its
+  // scroll position to the drawing, which sets the origin so that the tiles stay fixed to the map).
   virtual void setBrushOrigin(Point origin) = 0;
   // An opaque background fills behind text and the gaps of dotted lines.
   virtual void setOpaqueBackground(bool opaque) = 0;

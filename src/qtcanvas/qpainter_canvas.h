@@ -12,13 +12,15 @@
 #include <utility>
 
 #include "map/canvas.h"
+#include "qtcanvas/canvas_cache.h"
 
 namespace vorda::app {
 
 class QPainterCanvas : public Canvas {
  public:
-  // visible is the region being painted, in the painter's logical units.
-  QPainterCanvas(QPainter& painter, bool printer, const QRegion& visible);
+  // visible is the region being painted, in the painter's logical units. cache, when given, must outlive the
+  // canvas; it keeps what one pass makes for the next (a view's repaints share one).
+  QPainterCanvas(QPainter& painter, bool printer, const QRegion& visible, CanvasCache* cache = nullptr);
 
   bool isPrinter() const override { return printer_; }
   void setPen(const Pen& pen) override;
@@ -37,14 +39,25 @@ class QPainterCanvas : public Canvas {
   bool rectVisible(const Rect& rect) override;
 
  private:
-  // A map pass sets the same few fonts and fill tiles for every hexagon; each is made once.
-  const QFont& cachedFont(const Font& font);
+  // A map pass sets the same few fill tiles for every hexagon; each brush is made once.
   QBrush cachedBrush(const Brush& brush);
+  CachedFont& currentFont();
+  // Whether the painter draws on a raster device with the logical units on whole pixels (no zoom). Then a text is
+  // drawn from its cached glyphs, and a filled polygon is copied from its cached fill: filling a hexagon through
+  // Qt's span functions hands each fill to its thread pool, which costs more than the fill. Elsewhere glyphs and
+  // fills come out a pixel apart from Qt's own drawing, which is used there.
+  bool drawsInPixels() const;
+  void fillByCopy(const QPolygon& shape);
 
   QPainter& painter_;
   bool printer_;
-  std::map<std::pair<std::string, int>, QFont> fonts_;
+  bool raster_;
+  CanvasCache own_;
+  CanvasCache& cache_;
+  CachedFont* font_ = nullptr;
   std::map<const void*, QBrush> tiles_;
+  Brush brush_;
+  QPoint brushOrigin_;
 
   QRegion visible_;
   QPoint position_;
