@@ -16,8 +16,6 @@
 #include "core/settings.h"
 #include "files/open_turn_file.h"
 #include "map/map_drawing.h"
-#include "map/map_extent.h"
-#include "map/map_route.h"
 #include "map/map_view.h"
 #include "map/terrain_drawing.h"
 #include "qtcanvas/canvas_cache.h"
