@@ -243,7 +243,7 @@ void fillStrengths(SideState& s) {
   }
   s.strengthsPerOutcome = perOutcome;
   s.strengths.clear();
-  s.strengths.reserve(static_cast<size_t>(4 * perOutcome));
+  s.strengths.reserve(4 * static_cast<size_t>(perOutcome));
   for (const bool lostDuel : {false, true}) {
     for (const bool phantasm : {false, true}) {
       for (int i = 0; i < s.count; ++i) {
@@ -272,7 +272,8 @@ template <class Random>
   const int fanatical = static_cast<int>(frontFanatical && placed.rank == 0) |
                         static_cast<int>(x < s.fanaticismChance) | static_cast<int>(placed.fanatical > y);
   const int base = placed.elephants ? random.RandomRange(2, 5) - 2 : 0;
-  const auto entry = static_cast<size_t>(placed.strengths + base * 3 + fanatical + (s.oratory ? 1 : 0));
+  const size_t entry =
+      static_cast<size_t>(placed.strengths) + static_cast<size_t>(base * 3 + fanatical + (s.oratory ? 1 : 0));
   const float factor = kRankFactors[static_cast<size_t>(placed.halvings)];
   const long double w = s.trialStrengths[entry] * static_cast<long double>(factor);
 
