@@ -174,7 +174,8 @@ TEST(OpenTurnFile, TheHistoryBeginsAfterTheReportCutsAnUnreadableArmy) {
   src->provinceOwner[4][4] = 3;
   dir.write("XK12T5.K3", gameFile(*src));
   auto opened = std::make_unique<Opened>();
-  DocumentTexts texts(*opened->doc, ReportFlags{});
+  const ReportFlags flags;  // the texts keep a reference to their flags
+  DocumentTexts texts(*opened->doc, flags);
   ASSERT_TRUE(openTurnFile(*opened->doc, dir.file("XK12T5.K3"), Settings{}, opened->host));
   CVordaDoc& doc = *opened->doc;
   ASSERT_NE(std::find(texts.reportLines().begin(), texts.reportLines().end(), "army 5 couldn't be correctly read in"),
