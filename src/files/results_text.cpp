@@ -1,6 +1,9 @@
 #include "files/results_text.h"
 
+#include <algorithm>
 #include <cctype>
+#include <functional>
+#include <string_view>
 
 #include "core/cformat.h"
 #include "core/text_lines.h"
@@ -9,7 +12,19 @@ namespace vorda {
 
 namespace {
 
-bool contains(const std::string& line, const char* text) { return line.find(text) != std::string::npos; }
+constexpr std::string_view kAttacking = "ATTACKING ARMY";
+constexpr std::string_view kDefending = "DEFENDING ARMY";
+
+// Every line is searched for the battle's headings: a searcher steps along the line by up to a heading's length,
+// where find would stop at each A or D of it to compare from there.
+class Heading {
+ public:
+  explicit Heading(std::string_view text) : searcher_(text.begin(), text.end()) {}
+  bool in(const std::string& line) const { return std::search(line.begin(), line.end(), searcher_) != line.end(); }
+
+ private:
+  std::boyer_moore_horspool_searcher<std::string_view::const_iterator> searcher_;
+};
 
 bool startsWithDigit(const std::string& line) {
   const size_t at = line.find_first_not_of(' ');
@@ -51,8 +66,8 @@ class ResultsReshaper {
       lines_.push_back(cformat("       Motto for %s", line.c_str()));
       return;
     }
-    if (contains(line, "ATTACKING ARMY")) battle_ = true;
-    if (contains(line, "DEFENDING ARMY")) battle_ = false;
+    if (attacking_.in(line)) battle_ = true;
+    if (defending_.in(line)) battle_ = false;
     if (!battle_) {
       joining_ = false;
       lines_.push_back(std::move(line));
@@ -73,7 +88,7 @@ class ResultsReshaper {
       addFormationLine(std::move(line));
       return;
     }
-    if (contains(next, "DEFENDING ARMY")) battle_ = false;
+    if (defending_.in(next)) battle_ = false;
     if (onlyWhenNumbered && !startsWithDigit(next)) {
       addFormationLine(std::move(line));
       addFormationLine(std::move(next));
@@ -100,6 +115,8 @@ class ResultsReshaper {
   }
 
   TextLineReader reader_;
+  const Heading attacking_{kAttacking};
+  const Heading defending_{kDefending};
   std::vector<std::string> lines_;
   bool battle_ = false;
   bool joining_ = false;
