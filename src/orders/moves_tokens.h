@@ -1,18 +1,18 @@
 #pragma once
 // The character-level reading of a Moves file: DOS text mode (CR LF is one line end, Ctrl-Z ends the file) and
 // the tokens the file is made of. Once a read reaches the end of the file every later read finds nothing.
-// The reader borrows the stream; the caller keeps it open while reading.
+// The reader borrows the file's bytes; the caller keeps them while reading.
 
 #include <cstdint>
-#include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vorda {
 
 class MovesTokens {
  public:
-  explicit MovesTokens(std::istream& in);
+  explicit MovesTokens(std::string_view bytes);
 
   // True once a read has reached the end of the file, or after stop().
   bool ended() const { return ended_; }
@@ -36,7 +36,8 @@ class MovesTokens {
   std::optional<std::string> line(std::size_t maxChars, bool* lineEnded = nullptr);
 
  private:
-  std::streambuf* buffer_;
+  const char* at_;
+  const char* end_;
   bool ended_ = false;
   char last_ = '\0';
 };
