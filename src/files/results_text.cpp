@@ -55,7 +55,7 @@ class ResultsReshaper {
  private:
   bool readLine(std::string& line) {
     if (!reader_.next(line, kResultsLineMax)) return false;
-    removeCarriageReturns(line);
+    if (reader_.lineHoldsCarriageReturn()) removeCarriageReturns(line);
     return true;
   }
 
