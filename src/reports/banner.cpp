@@ -1,6 +1,7 @@
 #include "reports/banner.h"
 
 #include <array>
+#include <cstring>
 #include <new>
 
 namespace vorda {
@@ -70,9 +71,11 @@ void fillRow(const HeraldryRecord& record, int y, uint8_t* row) {
   const int lower = y >= 14 ? 2 : 0;
   if (y < kHeraldryPatternRows) {
     for (int band = 0; band < kHeraldryBands; ++band) {
-      const std::array<uint8_t, 8>& columns = kBandColumns[record[heraldryBandByte(band, y)]];
-      const int quarter = lower + (band >= 2 ? 1 : 0);
-      for (int i = 0; i < 8; ++i) row[8 * band + i] = static_cast<uint8_t>(columns[i] + quarter);
+      // The quarter's entry is added to the eight columns at once: no column exceeds 7, so none carries over.
+      uint64_t columns = 0;
+      std::memcpy(&columns, kBandColumns[record[heraldryBandByte(band, y)]].data(), sizeof columns);
+      columns += static_cast<uint64_t>(lower + (band >= 2 ? 1 : 0)) * 0x0101010101010101u;
+      std::memcpy(row + 8 * band, &columns, sizeof columns);
     }
     return;
   }
