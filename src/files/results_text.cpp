@@ -1,8 +1,6 @@
 #include "files/results_text.h"
 
-#include <algorithm>
 #include <cctype>
-#include <functional>
 #include <string_view>
 
 #include "core/cformat.h"
@@ -14,17 +12,24 @@ namespace {
 
 constexpr std::string_view kAttacking = "ATTACKING ARMY";
 constexpr std::string_view kDefending = "DEFENDING ARMY";
+constexpr std::string_view kArmy = "ARMY";
 
-// Every line is searched for the battle's headings: a searcher steps along the line by up to a heading's length,
-// where find would stop at each A or D of it to compare from there.
-class Heading {
- public:
-  explicit Heading(std::string_view text) : searcher_(text.begin(), text.end()) {}
-  bool in(const std::string& line) const { return std::search(line.begin(), line.end(), searcher_) != line.end(); }
-
- private:
-  std::boyer_moore_horspool_searcher<std::string_view::const_iterator> searcher_;
+struct BattleHeadings {
+  bool attacking = false;
+  bool defending = false;
 };
+
+// Every line is searched for the battle's headings. Both end in "ARMY", which few lines hold: that word is looked
+// for once, and the words before it compared only where it stands.
+BattleHeadings battleHeadings(const std::string& line) {
+  BattleHeadings found;
+  for (size_t at = line.find(kArmy); at != std::string::npos; at = line.find(kArmy, at + 1)) {
+    const std::string_view upToIt(line.data(), at + kArmy.size());
+    found.attacking = found.attacking || upToIt.ends_with(kAttacking);
+    found.defending = found.defending || upToIt.ends_with(kDefending);
+  }
+  return found;
+}
 
 bool startsWithDigit(const std::string& line) {
   const size_t at = line.find_first_not_of(' ');
@@ -66,8 +71,9 @@ class ResultsReshaper {
       lines_.push_back(cformat("       Motto for %s", line.c_str()));
       return;
     }
-    if (attacking_.in(line)) battle_ = true;
-    if (defending_.in(line)) battle_ = false;
+    const BattleHeadings headings = battleHeadings(line);
+    if (headings.attacking) battle_ = true;
+    if (headings.defending) battle_ = false;
     if (!battle_) {
       joining_ = false;
       lines_.push_back(std::move(line));
@@ -88,7 +94,7 @@ class ResultsReshaper {
       addFormationLine(std::move(line));
       return;
     }
-    if (defending_.in(next)) battle_ = false;
+    if (battleHeadings(next).defending) battle_ = false;
     if (onlyWhenNumbered && !startsWithDigit(next)) {
       addFormationLine(std::move(line));
       addFormationLine(std::move(next));
@@ -115,8 +121,6 @@ class ResultsReshaper {
   }
 
   TextLineReader reader_;
-  const Heading attacking_{kAttacking};
-  const Heading defending_{kDefending};
   std::vector<std::string> lines_;
   bool battle_ = false;
   bool joining_ = false;
