@@ -4,25 +4,11 @@ namespace vorda {
 
 namespace {
 
-constexpr char kCtrlZ = 0x1A;
-
 bool isSeparator(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 }  // namespace
 
 MovesTokens::MovesTokens(std::string_view bytes) : at_(bytes.data()), end_(bytes.data() + bytes.size()) {}
-
-std::optional<char> MovesTokens::character() {
-  if (ended_) return std::nullopt;
-  if (at_ == end_ || *at_ == kCtrlZ) {
-    ended_ = true;
-    return std::nullopt;
-  }
-  char c = *at_++;
-  if (c == '\r' && at_ != end_ && *at_ == '\n') c = *at_++;
-  last_ = c;
-  return last_;
-}
 
 std::optional<int32_t> MovesTokens::number() {
   std::optional<char> c = character();

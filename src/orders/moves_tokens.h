@@ -19,8 +19,19 @@ class MovesTokens {
   // Ends the reading as the end of the file would.
   void stop() { ended_ = true; }
 
-  // The next character; none at the end.
-  std::optional<char> character();
+  // The next character; none at the end. Here, so that the readers of numbers and lines take each character
+  // without a call.
+  std::optional<char> character() {
+    if (ended_) return std::nullopt;
+    if (at_ == end_ || *at_ == kCtrlZ) {
+      ended_ = true;
+      return std::nullopt;
+    }
+    char c = *at_++;
+    if (c == '\r' && at_ != end_ && *at_ == '\n') c = *at_++;
+    last_ = c;
+    return last_;
+  }
   // A number: blanks, tabs and line feeds are passed over, then the token up to and including the next blank, tab
   // or line feed. Its value is an optional "-" and the digits before the first other character, as a 32-bit
   // number. None at the end of the file, also when the end cuts the token off.
@@ -36,6 +47,8 @@ class MovesTokens {
   std::optional<std::string> line(std::size_t maxChars, bool* lineEnded = nullptr);
 
  private:
+  static constexpr char kCtrlZ = 0x1A;  // ends the file
+
   const char* at_;
   const char* end_;
   bool ended_ = false;
