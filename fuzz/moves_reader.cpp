@@ -6,8 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <sstream>
-#include <string>
+#include <string_view>
 
 #include "orders/moves_writer.h"
 #include "orders/orders_summary.h"
@@ -43,11 +42,11 @@ std::unique_ptr<vorda::CVordaDoc> makeDocument(bool newKing) {
   return doc;
 }
 
-void readOnce(const std::string& bytes, bool newKing, vorda::MovesReadMode mode, bool check) {
+// The bytes are read in place, as opening a turn reads them: a read past their end meets the fuzzer's guard.
+void readOnce(std::string_view bytes, bool newKing, vorda::MovesReadMode mode, bool check) {
   auto doc = makeDocument(newKing);
   vorda::fuzz::SilentHost host;
-  std::istringstream in(bytes);
-  vorda::readMovesFile(*doc, kPlayer, in, mode, host);
+  vorda::readMovesFile(*doc, kPlayer, bytes, mode, host);
   vorda::movesFileText(*doc, kPlayer, "AK1T3.K3");
   vorda::buildOrdersSummary(*doc);
   if (check) vorda::actionErrorsText(*doc);
@@ -56,7 +55,7 @@ void readOnce(const std::string& bytes, bool newKing, vorda::MovesReadMode mode,
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   readOnce(bytes, false, vorda::MovesReadMode::Normal, true);
   readOnce(bytes, true, vorda::MovesReadMode::Normal, false);
   readOnce(bytes, false, vorda::MovesReadMode::CarryOver, false);

@@ -65,6 +65,11 @@ std::size_t heldBytes(const CharacterOrders& record) {
 }  // namespace
 
 struct EditHistory::Baseline {
+  // Built as a copy of the document's tables and orders, not filled in after a construction of its own: the copy is
+  // made on every open.
+  Baseline(const CVordaDoc& doc, Extras current)
+      : tables(static_cast<const DocumentTables&>(doc)), orders(doc.charOrders), extras(std::move(current)) {}
+
   DocumentTables tables;
   std::array<CharacterOrders, kCharacterSlots> orders;
   Extras extras;
@@ -78,10 +83,7 @@ EditHistory::Extras EditHistory::currentExtras() const { return {doc_.newKing, d
 
 void EditHistory::ensureBaseline() {
   if (baseline_) return;
-  baseline_ = std::make_unique<Baseline>();
-  std::memcpy(tableBytes(baseline_->tables), tableBytes(std::as_const(doc_)), kDocumentTablesBytes);
-  baseline_->orders = doc_.charOrders;
-  baseline_->extras = currentExtras();
+  baseline_ = std::make_unique<Baseline>(doc_, currentExtras());
   clean_ = doc_.modified ? std::nullopt : std::optional<std::size_t>(0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -46,11 +47,12 @@ FolderListing::FolderListing(const std::string& dir) : dir_(dir) {
   while (const dirent* entry = ::readdir(folder)) {
     std::string name = entry->d_name;
     if (name == "." || name == "..") continue;
-    auto [best, added] = firstByFoldedName_.try_emplace(foldedName(name), name);
-    if (!added && name < best->second) best->second = name;
-    names_.insert(std::move(name));
+    entries_.push_back({foldedName(name), std::move(name)});
   }
   ::closedir(folder);
+  std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+    return a.folded != b.folded ? a.folded < b.folded : a.name < b.name;
+  });
 }
 
 std::optional<std::string> FolderListing::find(const std::string& name) const {
@@ -60,10 +62,14 @@ std::optional<std::string> FolderListing::find(const std::string& name) const {
     if (std::filesystem::exists(folderOf(dir_) / name, error)) return name;
     return std::nullopt;
   }
-  if (names_.count(name) != 0) return name;
-  const auto match = firstByFoldedName_.find(foldedName(name));
-  if (match == firstByFoldedName_.end()) return std::nullopt;
-  return match->second;
+  const std::string folded = foldedName(name);
+  const auto first = std::lower_bound(entries_.begin(), entries_.end(), folded,
+                                      [](const Entry& entry, const std::string& key) { return entry.folded < key; });
+  if (first == entries_.end() || first->folded != folded) return std::nullopt;
+  for (auto match = first; match != entries_.end() && match->folded == folded; ++match) {
+    if (match->name == name) return name;
+  }
+  return first->name;
 }
 
 }  // namespace vorda

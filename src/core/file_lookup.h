@@ -4,8 +4,7 @@
 
 #include <optional>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 namespace vorda {
 
@@ -24,8 +23,13 @@ class FolderListing {
  private:
   std::string dir_;
   bool readable_ = false;
-  std::unordered_set<std::string> names_;
-  std::unordered_map<std::string, std::string> firstByFoldedName_;  // lower-case name -> first match in byte order
+  struct Entry {
+    std::string folded;  // the name in lower case
+    std::string name;
+  };
+  // Sorted by folded name, then by name: the names that match one another without regard to case lie together, the
+  // first in byte order first. Game files' names are short enough to need no allocation of their own.
+  std::vector<Entry> entries_;
 };
 
 }  // namespace vorda

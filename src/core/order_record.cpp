@@ -2,12 +2,6 @@
 
 namespace vorda {
 
-PhaseAttachment::PhaseAttachment(const PhaseAttachment& other)
-    : listKind(other.listKind),
-      extra(other.extra),
-      list(other.list),
-      nested(other.nested ? std::make_unique<CharacterOrders>(*other.nested) : nullptr) {}
-
 PhaseAttachment& PhaseAttachment::operator=(const PhaseAttachment& other) {
   if (this != &other) {
     PhaseAttachment copy(other);
@@ -15,8 +9,6 @@ PhaseAttachment& PhaseAttachment::operator=(const PhaseAttachment& other) {
   }
   return *this;
 }
-
-PhaseAttachment::~PhaseAttachment() = default;
 
 bool PhaseAttachment::operator==(const PhaseAttachment& other) const {
   if (listKind != other.listKind || extra != other.extra || list != other.list) return false;

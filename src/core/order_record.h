@@ -60,4 +60,14 @@ struct CharacterOrders {
   bool operator==(const CharacterOrders&) const = default;
 };
 
+// Here, where a nested record is complete, so that copying and freeing the many attachments that carry neither a
+// list nor a nested record (every phase of every character slot, and the undo history's copy of them) stays cheap.
+inline PhaseAttachment::PhaseAttachment(const PhaseAttachment& other)
+    : listKind(other.listKind),
+      extra(other.extra),
+      list(other.list),
+      nested(other.nested ? std::make_unique<CharacterOrders>(*other.nested) : nullptr) {}
+
+inline PhaseAttachment::~PhaseAttachment() = default;
+
 }  // namespace vorda

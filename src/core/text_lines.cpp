@@ -40,6 +40,7 @@ bool TextLineReader::fill() {
 
 bool TextLineReader::next(std::string& line, std::size_t maxChars) {
   line.clear();
+  lineHoldsCr_ = false;
   if (ended_) return false;
   bool any = false;
   for (;;) {
@@ -67,7 +68,10 @@ bool TextLineReader::next(std::string& line, std::size_t maxChars) {
       ++at_;
       return true;
     }
-    if (line.size() < maxChars) line.push_back(c);
+    if (line.size() < maxChars) {
+      line.push_back(c);
+      lineHoldsCr_ = true;
+    }
   }
 }
 

@@ -25,6 +25,8 @@ class TextLineReader {
   // The next line without its line end, cut to maxChars characters; the rest of a longer line is passed over.
   // False at the end of the file (or at a Ctrl-Z), with line emptied.
   bool next(std::string& line, std::size_t maxChars);
+  // True when the line next last gave holds a CR, so that a reader that drops them need not look through every line.
+  bool lineHoldsCarriageReturn() const { return lineHoldsCr_; }
 
  private:
   // True when a character is at hand, taking the next chunk when the last one is used up.
@@ -32,6 +34,7 @@ class TextLineReader {
 
   std::streambuf* buffer_ = nullptr;  // none when the text is in memory
   bool ended_ = false;
+  bool lineHoldsCr_ = false;
   std::array<char, 4096> chunk_{};
   const char* data_ = nullptr;  // the characters at hand: the chunk last taken, or the whole text
   std::size_t at_ = 0;

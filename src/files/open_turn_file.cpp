@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <span>
-#include <sstream>
+#include <string_view>
 
 #include "core/cformat.h"
 #include "core/file_reading.h"
@@ -52,8 +52,7 @@ bool loadThisTurnsOrders(CVordaDoc& doc, const std::string& turnPath, const Fold
     host.tell(
         cformat("The Moves file %s could not be read: %s", messagePath(*moves).c_str(), doc.movesFileUnread.c_str()));
   }
-  std::istringstream in(std::move(read.contents->bytes));
-  readMovesFile(doc, doc.playerKingdom, in, MovesReadMode::Normal, host);
+  readMovesFile(doc, doc.playerKingdom, std::string_view(read.contents->bytes), MovesReadMode::Normal, host);
   return true;
 }
 
@@ -64,10 +63,9 @@ void loadSavedOrders(CVordaDoc& doc, const std::string& turnPath, const FolderLi
   if (!previous) return;
   const std::optional<std::string> old = findGameFile(*previous, folder);
   if (!old) return;
-  std::optional<std::string> bytes = readOptionalFile(*old, host);
+  const std::optional<std::string> bytes = readOptionalFile(*old, host);
   if (!bytes) return;
-  std::istringstream in(std::move(*bytes));
-  readMovesFile(doc, doc.playerKingdom, in, MovesReadMode::CarryOver, host);
+  readMovesFile(doc, doc.playerKingdom, std::string_view(*bytes), MovesReadMode::CarryOver, host);
   for (int k = 0; k < doc.maxCharacters; ++k) clearOrders(doc.charOrders[k]);
   doc.treatMask[doc.playerKingdom] = 0;
   doc.breakMask[doc.playerKingdom] = 0;

@@ -1,6 +1,7 @@
 #include "files/results_text.h"
 
 #include <cctype>
+#include <string_view>
 
 #include "core/cformat.h"
 #include "core/text_lines.h"
@@ -9,7 +10,26 @@ namespace vorda {
 
 namespace {
 
-bool contains(const std::string& line, const char* text) { return line.find(text) != std::string::npos; }
+constexpr std::string_view kAttacking = "ATTACKING ARMY";
+constexpr std::string_view kDefending = "DEFENDING ARMY";
+constexpr std::string_view kArmy = "ARMY";
+
+struct BattleHeadings {
+  bool attacking = false;
+  bool defending = false;
+};
+
+// Every line is searched for the battle's headings. Both end in "ARMY", which few lines hold: that word is looked
+// for once, and the words before it compared only where it stands.
+BattleHeadings battleHeadings(const std::string& line) {
+  BattleHeadings found;
+  for (size_t at = line.find(kArmy); at != std::string::npos; at = line.find(kArmy, at + 1)) {
+    const std::string_view upToIt(line.data(), at + kArmy.size());
+    found.attacking = found.attacking || upToIt.ends_with(kAttacking);
+    found.defending = found.defending || upToIt.ends_with(kDefending);
+  }
+  return found;
+}
 
 bool startsWithDigit(const std::string& line) {
   const size_t at = line.find_first_not_of(' ');
@@ -40,7 +60,7 @@ class ResultsReshaper {
  private:
   bool readLine(std::string& line) {
     if (!reader_.next(line, kResultsLineMax)) return false;
-    removeCarriageReturns(line);
+    if (reader_.lineHoldsCarriageReturn()) removeCarriageReturns(line);
     return true;
   }
 
@@ -51,8 +71,9 @@ class ResultsReshaper {
       lines_.push_back(cformat("       Motto for %s", line.c_str()));
       return;
     }
-    if (contains(line, "ATTACKING ARMY")) battle_ = true;
-    if (contains(line, "DEFENDING ARMY")) battle_ = false;
+    const BattleHeadings headings = battleHeadings(line);
+    if (headings.attacking) battle_ = true;
+    if (headings.defending) battle_ = false;
     if (!battle_) {
       joining_ = false;
       lines_.push_back(std::move(line));
@@ -73,7 +94,7 @@ class ResultsReshaper {
       addFormationLine(std::move(line));
       return;
     }
-    if (contains(next, "DEFENDING ARMY")) battle_ = false;
+    if (battleHeadings(next).defending) battle_ = false;
     if (onlyWhenNumbered && !startsWithDigit(next)) {
       addFormationLine(std::move(line));
       addFormationLine(std::move(next));

@@ -190,14 +190,16 @@ class TurnSections : public XkSections {
     }
   }
 
-  // Each army's place in the order is worked out once, not at every comparison.
+  // Each army's place in the order is worked out once, not at every comparison. Armies of one key keep the order
+  // the file lists them in: the place in the list breaks the tie, so a plain sort needs no merge buffer.
   void armiesEnd() override {
     const int count = std::clamp<int>(doc_.armyListCount, 0, kArmySlots);
-    std::vector<std::pair<uint64_t, int16_t>> keyed;
+    std::vector<std::pair<uint64_t, int>> keyed;
     keyed.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) keyed.emplace_back(armyOrderKey(doc_, doc_.armyList[i]), doc_.armyList[i]);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    for (size_t i = 0; i < keyed.size(); ++i) doc_.armyList[i] = keyed[i].second;
+    for (int i = 0; i < count; ++i) keyed.emplace_back(armyOrderKey(doc_, doc_.armyList[i]), i);
+    std::sort(keyed.begin(), keyed.end());
+    const std::array<int16_t, kArmySlots> listed = doc_.armyList;
+    for (size_t i = 0; i < keyed.size(); ++i) doc_.armyList[i] = listed[static_cast<size_t>(keyed[i].second)];
   }
 
   void discovery(int d, const std::string& name) override { storeDiscovery(doc_, d, name, player()); }

@@ -1,5 +1,6 @@
 #include "orders/moves_reader.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,8 +31,8 @@ T wrapped(int32_t value) {
 
 class MovesReader {
  public:
-  MovesReader(CVordaDoc& doc, int kingdom, std::istream& in, Host& host)
-      : doc_(doc), kingdom_(kingdom), tokens_(in), host_(host) {}
+  MovesReader(CVordaDoc& doc, int kingdom, std::string_view bytes, Host& host)
+      : doc_(doc), kingdom_(kingdom), tokens_(bytes), host_(host) {}
 
   void readNormal();
   void readCarryOver();
@@ -382,15 +383,20 @@ std::vector<std::string> MovesReader::readComments() {
 
 }  // namespace
 
-void readMovesFile(CVordaDoc& doc, int kingdom, std::istream& in, MovesReadMode mode, Host& host) {
+void readMovesFile(CVordaDoc& doc, int kingdom, std::string_view bytes, MovesReadMode mode, Host& host) {
   if (kingdom < 0 || kingdom >= kKingdomSlots) return;
-  MovesReader reader(doc, kingdom, in, host);
+  MovesReader reader(doc, kingdom, bytes, host);
   if (mode == MovesReadMode::Normal) {
     reader.readNormal();
   } else {
     reader.readCarryOver();
   }
   placeNestedOrders(doc);
+}
+
+void readMovesFile(CVordaDoc& doc, int kingdom, std::istream& in, MovesReadMode mode, Host& host) {
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  readMovesFile(doc, kingdom, std::string_view(bytes), mode, host);
 }
 
 }  // namespace vorda

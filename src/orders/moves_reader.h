@@ -7,6 +7,7 @@
 // records stop at depth 4.
 
 #include <istream>
+#include <string_view>
 
 #include "core/document.h"
 #include "core/host.h"
@@ -26,6 +27,8 @@ inline constexpr std::size_t kCommentsShown = 30;
 // normal mode they are also kept in doc.movesComments, so that saving writes them back (a file with more than
 // kMaxMovesComments comment lines sets doc.movesFileUnread, as saving would lose the rest). The box shows the first
 // kCommentsShown lines, then "... and N more lines". Ends by placing the nested records (placeNestedOrders).
+void readMovesFile(CVordaDoc& doc, int kingdom, std::string_view bytes, MovesReadMode mode, Host& host);
+// The same for a stream, read to its end first.
 void readMovesFile(CVordaDoc& doc, int kingdom, std::istream& in, MovesReadMode mode, Host& host);
 
 }  // namespace vorda

@@ -4,25 +4,11 @@ namespace vorda {
 
 namespace {
 
-constexpr int kCtrlZ = 0x1A;
-
 bool isSeparator(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 }  // namespace
 
-MovesTokens::MovesTokens(std::istream& in) : buffer_(in.rdbuf()) { ended_ = buffer_ == nullptr; }
-
-std::optional<char> MovesTokens::character() {
-  if (ended_) return std::nullopt;
-  int c = buffer_->sbumpc();
-  if (c == std::char_traits<char>::eof() || c == kCtrlZ) {
-    ended_ = true;
-    return std::nullopt;
-  }
-  if (c == '\r' && buffer_->sgetc() == '\n') c = buffer_->sbumpc();
-  last_ = static_cast<char>(c);
-  return last_;
-}
+MovesTokens::MovesTokens(std::string_view bytes) : at_(bytes.data()), end_(bytes.data() + bytes.size()) {}
 
 std::optional<int32_t> MovesTokens::number() {
   std::optional<char> c = character();

@@ -1,26 +1,37 @@
 #pragma once
 // The character-level reading of a Moves file: DOS text mode (CR LF is one line end, Ctrl-Z ends the file) and
 // the tokens the file is made of. Once a read reaches the end of the file every later read finds nothing.
-// The reader borrows the stream; the caller keeps it open while reading.
+// The reader borrows the file's bytes; the caller keeps them while reading.
 
 #include <cstdint>
-#include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vorda {
 
 class MovesTokens {
  public:
-  explicit MovesTokens(std::istream& in);
+  explicit MovesTokens(std::string_view bytes);
 
   // True once a read has reached the end of the file, or after stop().
   bool ended() const { return ended_; }
   // Ends the reading as the end of the file would.
   void stop() { ended_ = true; }
 
-  // The next character; none at the end.
-  std::optional<char> character();
+  // The next character; none at the end. Here, so that the readers of numbers and lines take each character
+  // without a call.
+  std::optional<char> character() {
+    if (ended_) return std::nullopt;
+    if (at_ == end_ || *at_ == kCtrlZ) {
+      ended_ = true;
+      return std::nullopt;
+    }
+    char c = *at_++;
+    if (c == '\r' && at_ != end_ && *at_ == '\n') c = *at_++;
+    last_ = c;
+    return last_;
+  }
   // A number: blanks, tabs and line feeds are passed over, then the token up to and including the next blank, tab
   // or line feed. Its value is an optional "-" and the digits before the first other character, as a 32-bit
   // number. None at the end of the file, also when the end cuts the token off.
@@ -36,7 +47,10 @@ class MovesTokens {
   std::optional<std::string> line(std::size_t maxChars, bool* lineEnded = nullptr);
 
  private:
-  std::streambuf* buffer_;
+  static constexpr char kCtrlZ = 0x1A;  // ends the file
+
+  const char* at_;
+  const char* end_;
   bool ended_ = false;
   char last_ = '\0';
 };

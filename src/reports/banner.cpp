@@ -1,5 +1,7 @@
 #include "reports/banner.h"
 
+#include <array>
+#include <cstring>
 #include <new>
 
 namespace vorda {
@@ -17,6 +19,16 @@ constexpr HeraldryColour kColours[16] = {
     {192, 192, 0}, {128, 128, 128}, {192, 192, 192}, {0, 0, 255},     {0, 255, 0}, {0, 255, 255},
     {255, 0, 0},   {255, 0, 255},   {255, 255, 0},   {255, 255, 255},
 };
+
+// A pattern byte's eight columns, the highest bit leftmost: 4, the charge's palette entries, where a bit is set,
+// else 0, the field's. Every banner row is made of them, so they are worked out once.
+constexpr std::array<std::array<uint8_t, 8>, 256> kBandColumns = [] {
+  std::array<std::array<uint8_t, 8>, 256> table{};
+  for (int bits = 0; bits < 256; ++bits) {
+    for (int i = 0; i < 8; ++i) table[bits][i] = static_cast<uint8_t>(4 * ((bits >> (7 - i)) & 1));
+  }
+  return table;
+}();
 
 void putLittleEndian(std::array<uint8_t, 76>& info, int at, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) info[at + i] = static_cast<uint8_t>(value >> (8 * i));
@@ -59,9 +71,11 @@ void fillRow(const HeraldryRecord& record, int y, uint8_t* row) {
   const int lower = y >= 14 ? 2 : 0;
   if (y < kHeraldryPatternRows) {
     for (int band = 0; band < kHeraldryBands; ++band) {
-      const int bits = record[heraldryBandByte(band, y)];
-      const int right = band >= 2 ? 1 : 0;
-      for (int i = 0; i < 8; ++i) row[8 * band + i] = static_cast<uint8_t>(4 * ((bits >> (7 - i)) & 1) + lower + right);
+      // The quarter's entry is added to the eight columns at once: no column exceeds 7, so none carries over.
+      uint64_t columns = 0;
+      std::memcpy(&columns, kBandColumns[record[heraldryBandByte(band, y)]].data(), sizeof columns);
+      columns += static_cast<uint64_t>(lower + (band >= 2 ? 1 : 0)) * 0x0101010101010101u;
+      std::memcpy(row + 8 * band, &columns, sizeof columns);
     }
     return;
   }

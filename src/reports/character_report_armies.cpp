@@ -1,5 +1,6 @@
 // The ARMIES section: every visible army, grouped by leader and province, several units to a line.
 #include <algorithm>
+#include <charconv>
 
 #include "core/cformat.h"
 #include "core/document_queries.h"
@@ -35,6 +36,22 @@ int provinceOwner(const CVordaDoc& doc, int col, int row) {
   return (inRange(col, kColumns) && inRange(row, kRows)) ? doc.provinceOwner[col][row] : 255;
 }
 
+void appendNumber(std::string& line, int value) {
+  char digits[12];
+  line.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+// A province's place as "(CCRR)", each part as %02d prints it.
+void appendPlace(std::string& line, int col, int row) {
+  line += '(';
+  for (const int part : {col + 1, row + 1}) {
+    if (part >= 0 && part < 10) line += '0';
+    appendNumber(line, part);
+  }
+  line += ')';
+}
+
+// Written piece by piece: the report has a line like this for every group of armies.
 std::string groupLine(const CVordaDoc& doc, int a) {
   const int leader = doc.armyCommander[a];
   const int col = doc.armyCol[a];
@@ -42,7 +59,10 @@ std::string groupLine(const CVordaDoc& doc, int a) {
   std::string line;
   int kd = 255;
   if (leader != kNoCharacter && leader != kGarrisonCommander) {
-    appendFormat(line, "(%d) %s", leader, characterName(doc, leader).c_str());
+    line += '(';
+    appendNumber(line, leader);
+    line += ") ";
+    line += characterName(doc, leader);
     kd = kingdomOfCharacter(doc, leader);
   } else if (isMercenary(doc, a)) {
     line = "(M) Mercenary";
@@ -50,8 +70,17 @@ std::string groupLine(const CVordaDoc& doc, int a) {
     line = "(G) Garrison Commander";
     kd = provinceOwner(doc, col, row);
   }
-  appendFormat(line, " in %s (%02d%02d)", provinceDisplayName(doc, col, row).c_str(), col + 1, row + 1);
-  if (kd < doc.kingdomCount()) appendFormat(line, " Kingdom of %s (%d)", characterName(doc, kd).c_str(), kd);
+  line += " in ";
+  line += provinceDisplayName(doc, col, row);
+  line += ' ';
+  appendPlace(line, col, row);
+  if (kd < doc.kingdomCount()) {
+    line += " Kingdom of ";
+    line += characterName(doc, kd);
+    line += " (";
+    appendNumber(line, kd);
+    line += ')';
+  }
   return line;
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/cformat.h"
@@ -108,7 +109,7 @@ void addWithTreasures(const CVordaDoc& doc, const std::vector<int>& treasures, s
     const std::string text = cformat("/%-3d %s", t, kind);
     if (first) {
       aptitudes.replace(0, text.size() + 1, text + " ");
-      lines.push_back(aptitudes);
+      lines.push_back(std::move(aptitudes));
       first = false;
     } else {
       lines.push_back(text);

@@ -40,7 +40,7 @@ void readMotto(HeraldryRecord& record, const std::string& line) {
 void readLines(HeraldryRecord& record, TextLineReader& reader) {
   std::string line;
   for (int n = 0; n < 7 && reader.next(line, kMaxLine); ++n) {
-    removeCarriageReturns(line);
+    if (reader.lineHoldsCarriageReturn()) removeCarriageReturns(line);
     if (n < kHeraldryBands) {
       readBand(record, n, line);
     } else if (n == 4) {

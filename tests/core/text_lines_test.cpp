@@ -10,10 +10,14 @@
 namespace vorda {
 namespace {
 
+// Each line read must say truly whether it holds a CR: the readers that drop them look only where it says so.
 std::vector<std::string> readLines(TextLineReader& reader, std::size_t maxChars) {
   std::vector<std::string> lines;
   std::string line;
-  while (reader.next(line, maxChars)) lines.push_back(line);
+  while (reader.next(line, maxChars)) {
+    EXPECT_EQ(reader.lineHoldsCarriageReturn(), line.find('\r') != std::string::npos) << "line " << lines.size();
+    lines.push_back(line);
+  }
   return lines;
 }
 

@@ -52,6 +52,31 @@ TEST(ResultsText, DrawnBattleLinesBecomeColonsOnlyInTheBattlePart) {
   EXPECT_EQ(lines[2], "   :::  :::  :::  :::");
 }
 
+// The battle part begins at a line holding the attackers' heading anywhere in it, and ends at one holding the
+// defenders'; a drawn line after the line tells which part it is in.
+TEST(ResultsText, TheHeadingsAreFoundAnywhereInALine) {
+  struct Case {
+    const char* line;
+    bool battle;
+  };
+  const Case cases[] = {
+      {"ATTACKING ARMY", true},
+      {"THE ARMY OF GORM: ATTACKING ARMY (#5)", true},
+      {"ATTACKING ARMYMEN", true},
+      {"attacking army", false},
+      {"ATTACKING  ARMY", false},
+      {"ATTACKING ARMY, DEFENDING ARMY", false},
+      {"DEFENDING ARMY, ATTACKING ARMY", false},
+      {"ARMY ATTACKING", false},
+  };
+  const std::string drawn = "   ***  ***  ***";
+  for (const Case& c : cases) {
+    const Lines lines = load(std::string(c.line) + "\r\n" + drawn + "\r\n");
+    ASSERT_EQ(lines.size(), 2u) << c.line;
+    EXPECT_EQ(lines[1], c.battle ? "   :::  :::  :::" : drawn) << c.line;
+  }
+}
+
 TEST(ResultsText, AJoinThatWouldReach1024CharactersKeepsBothLines) {
   const std::string a = " 1" + std::string(600, 'a');
   const std::string b = " 2" + std::string(600, 'b');

@@ -310,6 +310,7 @@ TEST(CharacterReport, ArmiesAreGroupedAndWrappedAtEightyColumns) {
   addArmy(*doc, {5, 254, 2, 2, 6, 5});
   addArmy(*doc, {6, 254, 3, 3, 4, 0});
   addArmy(*doc, {7, 0, 3, 0, 0, 1}, 4, 4);
+  addArmy(*doc, {8, 0, 3, 0, 0, 1}, 11, kUnknownPosition);  // places of more than two digits print whole
   EXPECT_THAT(
       armySection(report(*doc)),
       ElementsAre("(G) Garrison Commander in Avalon (0304) Kingdom of Cadoc (2)",
@@ -317,7 +318,8 @@ TEST(CharacterReport, ArmiesAreGroupedAndWrappedAtEightyColumns) {
                   "   Avg 22nd Axemen; Avg 103rd Axemen; Avg 111th Axemen; Avg 1st Axemen; ",
                   "(M) Mercenary in Avalon (0304)", "   Elt 5th Dwf Hvy Cav; ",
                   "(G) Garrison Commander in Avalon (0304) Kingdom of Cadoc (2)", "   Dpl 6th Orc Skeletal Legion; ",
-                  "(0) Arthur in ?Province? (0505) Kingdom of Arthur (0)", "   Grn 7th Skeletal Garrison; "));
+                  "(0) Arthur in ?Province? (0505) Kingdom of Arthur (0)", "   Grn 7th Skeletal Garrison; ",
+                  "(0) Arthur in ?Unknown? (12256) Kingdom of Arthur (0)", "   Grn 8th Skeletal Garrison; "));
 }
 
 TEST(CharacterReport, UnreadableArmyEndsTheSectionAndCutsTheList) {
