@@ -36,26 +36,19 @@
 #include "map/map_view.h"
 #include "orders/order_entry_model.h"
 #include "orders/orders_summary.h"
+#include "program_window.h"
 #include "qtcanvas/latin1.h"
 #include "reports/province_description.h"
 
 namespace vorda::app {
 namespace {
 
-class AccessibilityTest : public ::testing::Test {
+class AccessibilityTest : public test::ProgramWindowTest {
  protected:
-  AccessibilityTest()
-      : store(dir.filePath(QStringLiteral("Vorda.ini"))),
-        app(store, defaultHeraldryDirectory().toStdString()),
-        window(app) {
+  void SetUp() override {
     // The offscreen platform has no bridge to assistive technology, so no events reach anyone; the interfaces
     // are read directly.
     QAccessible::setActive(true);
-    window.resize(1180, 820);
-    window.show();
-  }
-
-  void SetUp() override {
     const QString turn = test::copyDemoTurn(dir);
     ASSERT_TRUE(window.openFile(turn));
     frame = window.activeFrame();
@@ -112,10 +105,6 @@ class AccessibilityTest : public ::testing::Test {
     return watch->caption;
   }
 
-  QTemporaryDir dir;
-  QSettingsStore store;
-  CVordaApp app;
-  CMainFrame window;
   CVordaFrame* frame = nullptr;
 };
 
