@@ -100,22 +100,20 @@ std::unique_ptr<HeldTreasures> heldByCharacter(const CVordaDoc& doc) {
   return held;
 }
 
+std::string treasureText(const CVordaDoc& doc, int t) {
+  const int type = doc.treasureType[t];
+  const char* kind = (type >= 0 && type < kTreasureTypes) ? doc.treasureTypeName[type].data() : "";
+  return cformat("/%-3d %s", t, kind);
+}
+
 // The first treasure goes over the start of the aptitude line, each further one on a line of its own.
 void addWithTreasures(const CVordaDoc& doc, const std::vector<int>& treasures, std::string aptitudes, Lines& lines) {
-  bool first = true;
-  for (const int t : treasures) {
-    const int type = doc.treasureType[t];
-    const char* kind = (type >= 0 && type < kTreasureTypes) ? doc.treasureTypeName[type].data() : "";
-    const std::string text = cformat("/%-3d %s", t, kind);
-    if (first) {
-      aptitudes.replace(0, text.size() + 1, text + " ");
-      lines.push_back(std::move(aptitudes));
-      first = false;
-    } else {
-      lines.push_back(text);
-    }
+  if (!treasures.empty()) {
+    const std::string text = treasureText(doc, treasures.front());
+    aptitudes.replace(0, text.size() + 1, text + " ");
   }
-  if (first) lines.push_back(aptitudes);
+  lines.push_back(std::move(aptitudes));
+  for (size_t i = 1; i < treasures.size(); ++i) lines.push_back(treasureText(doc, treasures[i]));
 }
 
 // The player's characters as a set of character numbers.
