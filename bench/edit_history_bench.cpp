@@ -24,9 +24,7 @@ std::unique_ptr<CVordaDoc> openDemo(Host& host) {
 
 class NoDialogs : public MapOrderDialogs {
  public:
-  void openOrderDialog(int, CharacterOrders&, const OrderPreset&) override {}
-  void openPhaseDialog(int, CharacterOrders&, int) override {}
-  void openSpecialPlanDialog(int, CharacterOrders&) override {}
+  void openOrderEntry(int, CharacterOrders&, int, std::optional<OrderEntryPreset>) override {}
 };
 
 constexpr int kOrderSteps = 200;

@@ -98,22 +98,13 @@ class CVordaView::Window final : public MapWindow {
 class CVordaView::Dialogs final : public MapOrderDialogs {
  public:
   explicit Dialogs(CVordaView& view) : view_(view) {}
-  void openOrderDialog(int character, CharacterOrders& record, const OrderPreset& preset) override {
-    enter(character, record, preset.phase, OrderEntryPreset{preset.action, preset.target, preset.detail});
-  }
-  void openPhaseDialog(int character, CharacterOrders& record, int phase) override {
-    enter(character, record, phase, std::nullopt);
-  }
-  void openSpecialPlanDialog(int character, CharacterOrders& record) override {
-    enter(character, record, kSpecialPlanPhase, std::nullopt);
-  }
-
- private:
-  void enter(int character, CharacterOrders& record, int phase, std::optional<OrderEntryPreset> preset) {
+  void openOrderEntry(int character, CharacterOrders& record, int phase,
+                      std::optional<OrderEntryPreset> preset) override {
     enterOrders(view_.session_, &view_, character, record, phase, preset);
     view_.highlightActingCharacter();
   }
 
+ private:
   CVordaView& view_;
 };
 

@@ -72,10 +72,10 @@ class CommandRun {
   }
 
   void dialog(int16_t action, int16_t target, int16_t detail) {
-    dialogs_.openOrderDialog(t_.character, *t_.record, {t_.phase, action, target, detail});
+    dialogs_.openOrderEntry(t_.character, *t_.record, t_.phase, OrderEntryPreset{action, target, detail});
   }
-  void phaseDialog() { dialogs_.openPhaseDialog(t_.character, *t_.record, t_.phase); }
-  void specialPlanDialog() { dialogs_.openSpecialPlanDialog(t_.character, *t_.record); }
+  void phaseDialog() { dialogs_.openOrderEntry(t_.character, *t_.record, t_.phase, std::nullopt); }
+  void specialPlanDialog() { dialogs_.openOrderEntry(t_.character, *t_.record, kSpecialPlanPhase, std::nullopt); }
 
  private:
   void recordChange(int16_t action) { doc_.history.record(orderChangeLabel(doc_, t_.character, t_.phase, action)); }

@@ -6,9 +6,11 @@
 // quietly; the window side opens the dialogs through MapOrderDialogs, whose orders the dialog names itself.
 
 #include <cstdint>
+#include <optional>
 
 #include "core/document.h"
 #include "core/host.h"
+#include "orders/order_entry_model.h"
 
 namespace vorda {
 
@@ -61,21 +63,13 @@ struct MapOrderTarget {
 };
 
 // The order entry dialog's starting order for a phase.
-struct OrderPreset {
-  int phase = 0;
-  int16_t action = 19;
-  int16_t target = 0;
-  int16_t detail = 0;
-};
-
 class MapOrderDialogs {
  public:
-  // The order entry dialog for the record, filled in with the preset; afterwards the route and the status line
-  // are recomputed.
-  virtual void openOrderDialog(int character, CharacterOrders& record, const OrderPreset& preset) = 0;
-  // The order entry dialog for a phase, showing its current order.
-  virtual void openPhaseDialog(int character, CharacterOrders& record, int phase) = 0;
-  virtual void openSpecialPlanDialog(int character, CharacterOrders& record) = 0;
+  // The order entry dialog for a phase of the record (kSpecialPlanPhase: its special plan), filled in with the
+  // preset or, without one, showing the phase's current order; afterwards the route and the status line are
+  // recomputed.
+  virtual void openOrderEntry(int character, CharacterOrders& record, int phase,
+                              std::optional<OrderEntryPreset> preset) = 0;
 
  protected:
   ~MapOrderDialogs() = default;

@@ -87,9 +87,7 @@ TEST(CommandTableTest, EveryKeyBelongsToOneCommandAndIsTheOneItsMenuTextNames) {
 
 class NoMapDialogs : public MapOrderDialogs {
  public:
-  void openOrderDialog(int, CharacterOrders&, const OrderPreset&) override {}
-  void openPhaseDialog(int, CharacterOrders&, int) override {}
-  void openSpecialPlanDialog(int, CharacterOrders&) override {}
+  void openOrderEntry(int, CharacterOrders&, int, std::optional<OrderEntryPreset>) override {}
 };
 
 class CommandWindowTest : public test::ProgramWindowTest {

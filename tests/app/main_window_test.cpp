@@ -368,9 +368,7 @@ TEST_F(MainWindowTest, ClosingAModifiedTurnAsksAndCancelKeepsItOpen) {
 
 class NoMapDialogs : public MapOrderDialogs {
  public:
-  void openOrderDialog(int, CharacterOrders&, const OrderPreset&) override {}
-  void openPhaseDialog(int, CharacterOrders&, int) override {}
-  void openSpecialPlanDialog(int, CharacterOrders&) override {}
+  void openOrderEntry(int, CharacterOrders&, int, std::optional<OrderEntryPreset>) override {}
 };
 
 TEST_F(MainWindowTest, CtrlZTakesAnOrderBackAndTheRedoKeysGiveItAgain) {

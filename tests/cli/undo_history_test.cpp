@@ -48,21 +48,12 @@ class NoEffects : public OrderEntryEffects {
 class ConfirmingDialogs : public MapOrderDialogs {
  public:
   ConfirmingDialogs(CVordaDoc& doc, Host& host) : doc_(doc), host_(host) {}
-  void openOrderDialog(int character, CharacterOrders& record, const OrderPreset& p) override {
-    confirm(character, record, p.phase, OrderEntryPreset{p.action, p.target, p.detail});
-  }
-  void openPhaseDialog(int character, CharacterOrders& record, int phase) override {
-    confirm(character, record, phase, std::nullopt);
-  }
-  void openSpecialPlanDialog(int character, CharacterOrders& record) override {
-    confirm(character, record, kSpecialPlanPhase, std::nullopt);
-  }
-
- private:
-  void confirm(int character, CharacterOrders& record, int phase, std::optional<OrderEntryPreset> preset) {
+  void openOrderEntry(int character, CharacterOrders& record, int phase,
+                      std::optional<OrderEntryPreset> preset) override {
     if (auto model = OrderEntryModel::open(doc_, host_, effects_, character, record, phase, preset)) model->ok();
   }
 
+ private:
   CVordaDoc& doc_;
   Host& host_;
   NoEffects effects_;

@@ -22,15 +22,15 @@ using test::setProvince;
 
 class RecordingDialogs : public MapOrderDialogs {
  public:
-  void openOrderDialog(int character, CharacterOrders&, const OrderPreset& p) override {
-    calls.push_back("dialog " + std::to_string(character) + " phase " + std::to_string(p.phase) + ": " +
-                    std::to_string(p.action) + " " + std::to_string(p.target) + " " + std::to_string(p.detail));
-  }
-  void openPhaseDialog(int character, CharacterOrders&, int phase) override {
-    calls.push_back("phase dialog " + std::to_string(character) + " " + std::to_string(phase));
-  }
-  void openSpecialPlanDialog(int character, CharacterOrders&) override {
-    calls.push_back("plan dialog " + std::to_string(character));
+  void openOrderEntry(int character, CharacterOrders&, int phase, std::optional<OrderEntryPreset> p) override {
+    if (phase == kSpecialPlanPhase) {
+      calls.push_back("plan dialog " + std::to_string(character));
+    } else if (!p) {
+      calls.push_back("phase dialog " + std::to_string(character) + " " + std::to_string(phase));
+    } else {
+      calls.push_back("dialog " + std::to_string(character) + " phase " + std::to_string(phase) + ": " +
+                      std::to_string(p->action) + " " + std::to_string(p->target) + " " + std::to_string(p->detail));
+    }
   }
 
   std::vector<std::string> calls;
