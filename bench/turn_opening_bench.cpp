@@ -2,11 +2,14 @@
 // orders summary), and the character report, the orders summary and Check For Action Errors on their own: on the
 // demo turn and on turns whose tables are filled to a quarter, a half and the whole of their capacity, plus one
 // as full as a busy late game (148 characters, 884 armies, 245 treasures). The lines after the table show how
-// each step grows when the turn doubles.
+// each step grows when the turn doubles. With --keep-turns=FOLDER the sized turns are written to FOLDER/<size>/ and
+// kept, so that their texts can be compared between two builds, and nothing is measured.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "capacity_turn.h"
@@ -99,11 +102,24 @@ void registerSteps(const SizedTurn& turn) {
       ->Unit(benchmark::kMicrosecond);
 }
 
+// The folder given by --keep-turns=FOLDER, or empty.
+std::string keptTurnsFolder(int argc, char** argv) {
+  constexpr std::string_view kOption = "--keep-turns=";
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument.starts_with(kOption)) return std::string(argument.substr(kOption.size()));
+  }
+  return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  const std::string keep = keptTurnsFolder(argc, argv);
+  if (keep.empty()) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  }
 
   vorda::bench::TurnSize busy = vorda::bench::shareOfCapacity(0.6);
   busy.characters = 148;
@@ -113,6 +129,14 @@ int main(int argc, char** argv) {
                                                                   {"half", vorda::bench::shareOfCapacity(0.5)},
                                                                   {"full", vorda::bench::kFullTurn},
                                                                   {"busy", busy}};
+  if (!keep.empty()) {
+    for (const auto& [name, size] : sizes) {
+      const std::string folder = keep + "/" + name + "/";
+      std::filesystem::create_directories(folder);
+      vorda::bench::writeTurn(folder, size);
+    }
+    return 0;
+  }
   // Each turn gets a folder of its own, removed when the program ends.
   std::vector<std::unique_ptr<vorda::test::TempDir>> folders;
   registerSteps({"demo", VORDA_DEMO_TURN});
