@@ -39,7 +39,9 @@ inline constexpr int kHintTurn = 7;
 
 class CVordaDoc : public DocumentTables {
  public:
-  CVordaDoc() = default;
+  // Defined with the document, so that a document made by value (make_unique<CVordaDoc>()) is not zero-filled
+  // whole before its members' initialisers fill every table again.
+  CVordaDoc();
   CVordaDoc(const CVordaDoc&) = delete;
   CVordaDoc& operator=(const CVordaDoc&) = delete;
 
