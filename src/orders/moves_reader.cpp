@@ -62,6 +62,9 @@ class MovesReader {
   MovesTokens tokens_;
   Host& host_;
   int32_t movesVersion_ = 0;
+  // The items of the list being read, moved into a list of their own number once it is read whole: a list grown
+  // item by item would take an allocation at each doubling.
+  OrderList listItems_;
   bool stoppedDeep_ = false;
   bool commentsCut_ = false;
 };
@@ -310,7 +313,8 @@ void MovesReader::readNested(CharacterOrders& record, int p, Layout layout, int 
 }
 
 std::optional<OrderList> MovesReader::readList(Layout layout, ListKind kind) {
-  OrderList list;
+  OrderList& list = listItems_;
+  list.clear();
   std::optional<int32_t> previous;
   for (;;) {
     const std::optional<int32_t> value = tokens_.number();
@@ -329,7 +333,7 @@ std::optional<OrderList> MovesReader::readList(Layout layout, ListKind kind) {
     if (kept && item.value == 0 && item.argument == kNoSpell) list.pop_back();
   }
   if (list.empty()) return std::nullopt;
-  return list;
+  return OrderList(std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
 }
 
 void MovesReader::readItemDetails(OrderItem& item, int32_t value, Layout layout, ListKind kind) {
@@ -357,7 +361,7 @@ std::string MovesReader::readSayText() {
     const std::optional<std::string> line = tokens_.line(kMaxLine, &complete);
     tokens_.skipOne();
     if (!line || !complete || line->empty() || *line == " ") break;
-    text += line->substr(0, kMaxSayText - std::min(kMaxSayText, text.size()));
+    text.append(*line, 0, kMaxSayText - std::min(kMaxSayText, text.size()));
   }
   return text;
 }

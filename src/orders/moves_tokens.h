@@ -17,13 +17,14 @@ class MovesTokens {
   // True once a read has reached the end of the file, or after stop().
   bool ended() const { return ended_; }
   // Ends the reading as the end of the file would.
-  void stop() { ended_ = true; }
+  void stop() {
+    at_ = end_;
+    ended_ = true;
+  }
 
-  // The next character; none at the end. Here, so that the readers of numbers and lines take each character
-  // without a call.
+  // The next character; none at the end. Here, so that the readers of the file take each character without a call.
   std::optional<char> character() {
-    if (ended_) return std::nullopt;
-    if (at_ == end_ || *at_ == kCtrlZ) {
+    if (at_ == end_) {
       ended_ = true;
       return std::nullopt;
     }
@@ -47,10 +48,12 @@ class MovesTokens {
   std::optional<std::string> line(std::size_t maxChars, bool* lineEnded = nullptr);
 
  private:
-  static constexpr char kCtrlZ = 0x1A;  // ends the file
+  // Consumes every character up to and including the first c (a character that ends no CR LF pair but "\n"), or to
+  // the end of the file when there is none.
+  void consumeThrough(char c);
 
   const char* at_;
-  const char* end_;
+  const char* end_;  // the end of the file, or its first Ctrl-Z
   bool ended_ = false;
   char last_ = '\0';
 };
