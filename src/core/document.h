@@ -4,8 +4,10 @@
 // editors change the orders. The document owns every table, list and text it holds; views and dialogs keep only
 // references to it and register as observers to hear about changes.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,9 +86,8 @@ class CVordaDoc : public DocumentTables {
 // The text of a NUL-terminated slot, up to its NUL or the slot's end.
 template <size_t N>
 std::string slotText(const std::array<char, N>& slot) {
-  size_t n = 0;
-  while (n < N && slot[n] != '\0') ++n;
-  return std::string(slot.data(), n);
+  const void* nul = std::memchr(slot.data(), '\0', N);
+  return std::string(slot.data(), nul ? static_cast<size_t>(static_cast<const char*>(nul) - slot.data()) : N);
 }
 
 // Stores text in a slot followed by a NUL, cut to N - 1 characters so that the last byte stays NUL; the bytes
@@ -94,7 +95,7 @@ std::string slotText(const std::array<char, N>& slot) {
 template <size_t N>
 void setSlotText(std::array<char, N>& slot, std::string_view text) {
   const size_t n = text.size() < N - 1 ? text.size() : N - 1;
-  for (size_t i = 0; i < n; ++i) slot[i] = text[i];
+  std::copy_n(text.data(), n, slot.data());
   slot[n] = '\0';
 }
 
