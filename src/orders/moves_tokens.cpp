@@ -37,12 +37,12 @@ struct Cursor {
 MovesTokens::MovesTokens(std::string_view bytes)
     : at_(bytes.data()), end_(findChar(bytes.data(), bytes.data() + bytes.size(), kCtrlZ)) {}
 
-std::optional<int32_t> MovesTokens::number() {
+bool MovesTokens::readNumber(int32_t& number) {
   Cursor cursor{at_, end_};
   const auto ending = [this] {
     at_ = end_;
     ended_ = true;
-    return std::nullopt;
+    return false;
   };
   char c = '\0';
   do {
@@ -62,7 +62,8 @@ std::optional<int32_t> MovesTokens::number() {
   at_ = cursor.at;
   last_ = c;
   if (negative) value = 0u - value;
-  return static_cast<int32_t>(value);
+  number = static_cast<int32_t>(value);
+  return true;
 }
 
 void MovesTokens::consumeThrough(char c) {

@@ -35,8 +35,13 @@ class MovesTokens {
   }
   // A number: blanks, tabs and line feeds are passed over, then the token up to and including the next blank, tab
   // or line feed. Its value is an optional "-" and the digits before the first other character, as a 32-bit
-  // number. None at the end of the file, also when the end cuts the token off.
-  std::optional<int32_t> number();
+  // number. None at the end of the file, also when the end cuts the token off. Here, so that the number comes back
+  // in a register: an optional built in memory by a call and read back whole stalls the processor on every number.
+  std::optional<int32_t> number() {
+    int32_t value = 0;
+    if (!readNumber(value)) return std::nullopt;
+    return value;
+  }
   // Consumes the rest of the line and its line end, unless the last character consumed was a line feed.
   void skipToLineEnd();
   // Consumes one character (the blank that begins each line).
@@ -48,6 +53,8 @@ class MovesTokens {
   std::optional<std::string> line(std::size_t maxChars, bool* lineEnded = nullptr);
 
  private:
+  // The number as number() gives it; false when there is none.
+  bool readNumber(int32_t& value);
   // Consumes every character up to and including the first c (a character that ends no CR LF pair but "\n"), or to
   // the end of the file when there is none.
   void consumeThrough(char c);
