@@ -48,10 +48,11 @@ bool isDrawnLine(std::string_view line) {
 class ResultsReshaper {
  public:
   explicit ResultsReshaper(std::istream& in) : reader_(in) {}
-  // A line kept for every 40 characters spares the list most of its regrowth; shorter lines grow it once or twice.
-  explicit ResultsReshaper(std::string_view bytes) : reader_(bytes) { lines_.reserve(bytes.size() / 40); }
+  // The kept lines hold no more characters than the text, bar the few banner lines; a line kept for every 40
+  // characters spares the table most of its regrowth.
+  explicit ResultsReshaper(std::string_view bytes) : reader_(bytes) { lines_.reserve(bytes.size() / 40, bytes.size()); }
 
-  std::vector<std::string> run() {
+  LineList run() {
     std::string_view line;
     while (lines_.size() < kResultsMaxLines && readLine(line)) reshape(line);
     if (lines_.size() > kResultsMaxLines) lines_.resize(kResultsMaxLines);
@@ -70,7 +71,6 @@ class ResultsReshaper {
     return true;
   }
 
-  // Most lines are kept as they are: each is copied once, at its final size.
   void reshape(std::string_view line) {
     if (line.starts_with("Kingdom of ")) {
       const std::string name(line);
@@ -83,70 +83,76 @@ class ResultsReshaper {
     if (headings.defending) battle_ = false;
     if (!battle_) {
       joining_ = false;
-      lines_.emplace_back(line);
+      lines_.push_back(line);
     } else if (joining_) {
-      joinWithNext(std::string(line), false);
+      joinWithNext(line, false);
     } else if (startsWithDigit(line)) {
-      joinWithNext(std::string(line), true);
+      joinWithNext(line, true);
     } else {
-      addFormationLine(std::string(line));
+      addFormationLine(line);
     }
   }
 
   // In the battle part a unit's line may run on into the next one; once two numbered lines have been joined,
   // every following line is joined with the one after it.
-  void joinWithNext(std::string line, bool onlyWhenNumbered) {
+  void joinWithNext(std::string_view first, bool onlyWhenNumbered) {
+    // Reading the next line may reuse the characters of this one.
+    joined_.assign(first);
     std::string_view next;
     if (!readLine(next)) {
-      addFormationLine(std::move(line));
+      addFormationLine(joined_);
       return;
     }
     if (battleHeadings(next).defending) battle_ = false;
     if (onlyWhenNumbered && !startsWithDigit(next)) {
-      addFormationLine(std::move(line));
-      addFormationLine(std::string(next));
+      addFormationLine(joined_);
+      addFormationLine(next);
       return;
     }
     if (onlyWhenNumbered) joining_ = true;
     // A joined line must stay below 1024 characters; a longer pair stays two lines so that nothing is lost.
-    if (line.size() + next.size() + 1 < 1024) {
-      line += next;
-      addFormationLine(std::move(line));
+    if (joined_.size() + next.size() + 1 < 1024) {
+      joined_ += next;
+      addFormationLine(joined_);
     } else {
-      addFormationLine(std::move(line));
-      addFormationLine(std::string(next));
+      addFormationLine(joined_);
+      addFormationLine(next);
     }
   }
 
-  void addFormationLine(std::string line) {
-    if (isDrawnLine(line)) {
-      for (char& c : line) {
-        if (c != ' ' && !std::isalnum(static_cast<unsigned char>(c))) c = ':';
-      }
+  void addFormationLine(std::string_view line) {
+    if (!isDrawnLine(line)) {
+      lines_.push_back(line);
+      return;
     }
-    lines_.push_back(std::move(line));
+    std::string drawn(line);
+    for (char& c : drawn) {
+      if (c != ' ' && !std::isalnum(static_cast<unsigned char>(c))) c = ':';
+    }
+    lines_.push_back(drawn);
   }
 
   TextLineReader reader_;
   std::string withoutCr_;
-  std::vector<std::string> lines_;
+  std::string joined_;
+  LineList lines_;
   bool battle_ = false;
   bool joining_ = false;
 };
 
 }  // namespace
 
-std::vector<std::string> loadResultsText(std::istream& in) { return ResultsReshaper(in).run(); }
+LineList loadResultsText(std::istream& in) { return ResultsReshaper(in).run(); }
 
-std::vector<std::string> loadResultsText(std::string_view bytes) { return ResultsReshaper(bytes).run(); }
+LineList loadResultsText(std::string_view bytes) { return ResultsReshaper(bytes).run(); }
 
-void placeMottoLine(std::vector<std::string>& lines, const std::string& motto) {
+void placeMottoLine(LineList& lines, const std::string& motto) {
   const int n = static_cast<int>(motto.size()) + 2;
   const int blanks = (72 - n) / 2;
   std::string line(blanks > 0 ? static_cast<size_t>(blanks) : 0, ' ');
   line += '"' + motto + '"';
   if (lines.size() < 9) lines.resize(9);
-  lines[8] = std::move(line);
+  lines.replace(8, line);
 }
 
 }  // namespace vorda
