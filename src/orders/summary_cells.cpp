@@ -271,12 +271,13 @@ void writeCell(SummaryCell& row, std::size_t column, std::string_view a, std::st
   CellField(row.d, column, kSummaryCellWidth).fill(' ');
 }
 
+SummaryCell blankLines(std::size_t width) {
+  return {std::string(width, ' '), std::string(width, ' '), std::string(width, ' '), std::string(width, ' ')};
+}
+
 }  // namespace
 
-SummaryCell blankRow() {
-  return {std::string(kSummaryRowWidth, ' '), std::string(kSummaryRowWidth, ' '), std::string(kSummaryRowWidth, ' '),
-          std::string(kSummaryRowWidth, ' ')};
-}
+SummaryCell blankRow() { return blankLines(kSummaryRowWidth); }
 
 void writeCharacterCell(SummaryCell& row, const CVordaDoc& doc, int character) {
   CellField a(row.a, 0, kSummaryCellWidth);
@@ -329,8 +330,7 @@ void writePhaseCell(SummaryCell& row, std::size_t column, const CVordaDoc& doc, 
 }
 
 SummaryCell phaseCell(const CVordaDoc& doc, const CharacterOrders& record, int p, SayTexts& says) {
-  SummaryCell cell{std::string(kSummaryCellWidth, ' '), std::string(kSummaryCellWidth, ' '),
-                   std::string(kSummaryCellWidth, ' '), std::string(kSummaryCellWidth, ' ')};
+  SummaryCell cell = blankLines(kSummaryCellWidth);
   writePhaseCell(cell, 0, doc, record, p, says);
   return cell;
 }

@@ -25,7 +25,7 @@ void writeCharacterCell(SummaryCell& row, const CVordaDoc& doc, int character);
 // The cell of phase p of the record; the Say texts of its plan are collected.
 SummaryCell phaseCell(const CVordaDoc& doc, const CharacterOrders& record, int p, SayTexts& says);
 
-// The same cell written into the row's four lines from the column on.
+// The same cell written over the row's four lines from the column on, which the lines must hold.
 void writePhaseCell(SummaryCell& row, std::size_t column, const CVordaDoc& doc, const CharacterOrders& record, int p,
                     SayTexts& says);
 
