@@ -20,14 +20,14 @@ constexpr int kCellColumns = 13;
 
 QString CActionView::listName() const { return QStringLiteral("Orders summary"); }
 
-const std::vector<std::string>& CActionView::documentLines() { return session().summaryLines(); }
+ViewLines CActionView::documentLines() { return session().summaryLines(); }
 
 bool CActionView::acceptsHint(int hint) const { return hint == 0 || (hint & (1 | 4)) != 0; }
 
 // The summary's rows are counted without the top margin, so a click on the header line takes the first block and
 // one on the blank line that ends a block takes the next block.
 std::optional<SummaryEntry> CActionView::entryAt(QPoint pos) {
-  if (!lines()) return std::nullopt;
+  if (!lines().bound()) return std::nullopt;
   const int s = screenFontHeight();
   const int line = (pos.y() + s * topLine()) / s;
   std::optional<SummaryEntry> entry = summaryEntryAt(doc(), line);
@@ -38,7 +38,7 @@ std::optional<SummaryEntry> CActionView::entryAt(QPoint pos) {
 // The cursor's line counts as itself, so that Enter opens the block the highlighted line belongs to; the header
 // line, above every block, stands for the first.
 std::optional<SummaryEntry> CActionView::entryAtCursor() {
-  if (!lines()) return std::nullopt;
+  if (!lines().bound()) return std::nullopt;
   std::optional<SummaryEntry> entry = summaryEntryAt(doc(), std::max(cursorLine(), 1));
   if (!entry || !entry->orders) return std::nullopt;
   return entry;

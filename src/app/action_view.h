@@ -24,7 +24,7 @@ class CActionView : public CVordaTextView {
   void activateCursor() override;
 
  protected:
-  const std::vector<std::string>& documentLines() override;
+  ViewLines documentLines() override;
   bool acceptsHint(int hint) const override;
   void leftClick(QPoint pos, Qt::KeyboardModifiers modifiers) override;
   void doubleClick(QPoint pos) override;

@@ -14,7 +14,7 @@ class CAnalysisView : public CVordaTextView {
   QString listName() const override { return QStringLiteral("Analysis"); }
 
  protected:
-  const std::vector<std::string>& documentLines() override { return session().analysisLines(); }
+  ViewLines documentLines() override { return session().analysisLines(); }
 };
 
 }  // namespace vorda::app

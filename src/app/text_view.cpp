@@ -62,14 +62,14 @@ CVordaTextView::~CVordaTextView() { session_.doc().removeObserver(this); }
 
 CVordaDoc& CVordaTextView::doc() { return session_.doc(); }
 
-const std::vector<std::string>& CVordaTextView::documentLines() { return session_.reportLines(); }
+ViewLines CVordaTextView::documentLines() { return session_.reportLines(); }
 
 bool CVordaTextView::acceptsHint(int hint) const { return hint == 0 || (hint & 4) != 0; }
 
 QString CVordaTextView::listName() const { return QStringLiteral("Character report"); }
 
 void CVordaTextView::initialUpdate() {
-  lines_ = &documentLines();
+  lines_ = documentLines();
   setAccessibleName(listName());
   ++textRevision_;
   updateScrollRanges();
@@ -85,7 +85,7 @@ void CVordaTextView::onUpdate(int hint) {
 }
 
 void CVordaTextView::updateScrollRanges() {
-  const int count = lines_ ? static_cast<int>(lines_->size()) : 0;
+  const int count = lineCount();
   const int height = viewport()->height();
   const int visible = height / printFontHeight_ - 1;
   QScrollBar* vertical = verticalScrollBar();
@@ -93,7 +93,7 @@ void CVordaTextView::updateScrollRanges() {
   vertical->setPageStep(std::max(1, 3 * visible / 4));
   const int width = viewport()->width();
   QScrollBar* horizontal = horizontalScrollBar();
-  if (lines_ && textWidth_ > width) {
+  if (lines_.bound() && textWidth_ > width) {
     horizontal->setRange(0, textWidth_ - width);
     horizontal->setPageStep(std::max(1, 3 * width / 4));
   } else {
@@ -116,11 +116,11 @@ void CVordaTextView::resizeEvent(QResizeEvent* event) {
   updateScrollRanges();
 }
 
-std::string CVordaTextView::shownText(const std::string& line) { return displayedLine(doc(), line); }
+std::string CVordaTextView::shownText(std::string_view line) { return displayedLine(doc(), line); }
 
 QString CVordaTextView::shownLine(int index) {
   if (index < 0 || index >= lineCount()) return {};
-  return fromLatin1(shownText((*lines_)[static_cast<size_t>(index)]));
+  return fromLatin1(shownText(lines_[static_cast<size_t>(index)]));
 }
 
 int CVordaTextView::columnWidth() const { return QFontMetrics(font_).horizontalAdvance(QLatin1Char('X')); }
@@ -137,16 +137,16 @@ std::pair<int, int> CVordaTextView::cellAt(QPoint pos) const {
 }
 
 void CVordaTextView::paintEvent(QPaintEvent* event) {
-  if (!lines_) return;
+  if (!lines_.bound()) return;
   QPainter painter(viewport());
   painter.setFont(font_);
   painter.setPen(palette().color(QPalette::Text));
   const QFontMetrics metrics(font_);
   const int h = lineHeight_;
   const int first = topLine_;
-  const int end = std::min(static_cast<int>(lines_->size()), first + event->rect().bottom() / h);
+  const int end = std::min(lineCount(), first + event->rect().bottom() / h);
   for (int i = first; i < end; ++i) {
-    const std::string& line = (*lines_)[static_cast<size_t>(i)];
+    const std::string_view line = lines_[static_cast<size_t>(i)];
     const int top = h * (1 + i - first);
     const QString text = fromLatin1(shownText(line));
     if (i == cursorLine_ && hasFocus()) {
@@ -180,7 +180,7 @@ void CVordaTextView::drawCursor(QPainter& painter, const QString& text, int top)
   painter.restore();
 }
 
-void CVordaTextView::drawLineBanners(QPainter& painter, const std::string& line, int top) {
+void CVordaTextView::drawLineBanners(QPainter& painter, std::string_view line, int top) {
   for (const LineBanner& banner : bannersInLine(doc(), line)) {
     const int x = banner.column * charWidth_ + lineHeight_ / 2 + (charWidth_ - 8) - scrollX_;
     painter.drawImage(QRect(x, top, kLineBannerSize, kLineBannerSize), bannerImage(doc(), banner.kingdom));
@@ -278,7 +278,7 @@ void CVordaTextView::placeCursor(int line) {
 
 void CVordaTextView::activateCursor() {
   if (cursorLine_ >= lineCount()) return;
-  if (const auto found = referenceAt(doc(), (*lines_)[static_cast<size_t>(cursorLine_)], -1)) {
+  if (const auto found = referenceAt(doc(), lines_[static_cast<size_t>(cursorLine_)], -1)) {
     session_.showOnMap(found->col, found->row, found->character, nullptr);
   }
 }
@@ -307,14 +307,14 @@ void CVordaTextView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CVordaTextView::leftClick(QPoint pos, Qt::KeyboardModifiers) {
-  if (!lines_) return;
+  if (!lines_.bound()) return;
   const int s = screenFontHeight_;
   const int line = (pos.y() + s * topLine_) / s - 1;
-  if (line < 0 || line >= static_cast<int>(lines_->size())) return;
+  if (line < 0 || line >= lineCount()) return;
   // The text is drawn at the font's true advance, which is seldom a whole number of pixels.
   const qreal w = QFontMetricsF(font_).horizontalAdvance(QLatin1Char('X'));
   const int column = static_cast<int>(std::floor((pos.x() + scrollX_ - s / 2) / w));
-  if (const auto found = referenceAt(doc(), (*lines_)[static_cast<size_t>(line)], column)) {
+  if (const auto found = referenceAt(doc(), lines_[static_cast<size_t>(line)], column)) {
     session_.showOnMap(found->col, found->row, found->character, nullptr);
   }
 }
@@ -322,9 +322,9 @@ void CVordaTextView::leftClick(QPoint pos, Qt::KeyboardModifiers) {
 void CVordaTextView::doubleClick(QPoint) {}
 
 void CVordaTextView::copyText() {
-  if (!lines_) return;
+  if (!lines_.bound()) return;
   size_t size = 0;
-  for (const std::string& line : *lines_) size += line.size() + 2;
+  for (size_t i = 0; i < lines_.size(); ++i) size += lines_[i].size() + 2;
   if (size >= kClipboardLimit) {
     session_.host().messageBox("Contents to large to copy to clipboard", "Error", MessageIcon::Warning,
                                MessageButtons::Ok);
@@ -332,16 +332,16 @@ void CVordaTextView::copyText() {
   }
   std::string text;
   text.reserve(size);
-  for (const std::string& line : *lines_) text += line + "\r\n";
+  for (size_t i = 0; i < lines_.size(); ++i) text.append(lines_[i]).append("\r\n");
   session_.host().setClipboardText(text);
 }
 
 void CVordaTextView::printTo(QPrinter& printer) {
-  if (!lines_) return;
+  if (!lines_.bound()) return;
   printFontHeight_ = static_cast<int16_t>(printFontHeight(screenFontHeight_, session_.app().settings().map.textScale));
   std::vector<std::string> shown;
-  shown.reserve(lines_->size());
-  for (const std::string& line : *lines_) shown.push_back(shownText(line));
+  shown.reserve(lines_.size());
+  for (size_t i = 0; i < lines_.size(); ++i) shown.push_back(shownText(lines_[i]));
   printTextLines(printer, shown, printFontHeight_);
   printFontHeight_ = screenFontHeight_;
   viewport()->update();

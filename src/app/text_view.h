@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/printable_view.h"
+#include "app/view_lines.h"
 #include "core/document.h"
 
 namespace vorda::app {
@@ -43,8 +44,8 @@ class CVordaTextView : public QAbstractScrollArea, public DocumentObserver, publ
   int lineHeight() const { return lineHeight_; }
   int screenFontHeight() const { return screenFontHeight_; }
   int charWidth() const { return charWidth_; }
-  const std::vector<std::string>* lines() const { return lines_; }
-  int lineCount() const { return lines_ ? static_cast<int>(lines_->size()) : 0; }
+  const ViewLines& lines() const { return lines_; }
+  int lineCount() const { return static_cast<int>(lines_.size()); }
 
   // What the view shows, as assistive technology names it.
   virtual QString listName() const;
@@ -70,7 +71,7 @@ class CVordaTextView : public QAbstractScrollArea, public DocumentObserver, publ
   void revealLine(int line);
 
  protected:
-  virtual const std::vector<std::string>& documentLines();
+  virtual ViewLines documentLines();
   virtual bool acceptsHint(int hint) const;
   // Left and Right: ten pixels of horizontal scrolling here; the summary moves its cursor between phases instead.
   virtual void stepAcross(int direction);
@@ -83,7 +84,7 @@ class CVordaTextView : public QAbstractScrollArea, public DocumentObserver, publ
   CVordaDoc& doc();
   const QFont& textFont() const { return font_; }
   // The text a line is drawn with: a motto line shows the kingdom's motto.
-  std::string shownText(const std::string& line);
+  std::string shownText(std::string_view line);
 
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -96,7 +97,7 @@ class CVordaTextView : public QAbstractScrollArea, public DocumentObserver, publ
 
  private:
   void updateScrollRanges();
-  void drawLineBanners(QPainter& painter, const std::string& line, int top);
+  void drawLineBanners(QPainter& painter, std::string_view line, int top);
   void drawCursor(QPainter& painter, const QString& text, int top);
   int visibleLines() const;
   // Scrolls by a key's step and moves the cursor with the text; where the text cannot move, the cursor moves alone.
@@ -104,7 +105,7 @@ class CVordaTextView : public QAbstractScrollArea, public DocumentObserver, publ
   void placeCursor(int line);
 
   DocumentSession& session_;
-  const std::vector<std::string>* lines_ = nullptr;
+  ViewLines lines_;
   QFont font_;
   int16_t printFontHeight_ = 14;
   int16_t screenFontHeight_ = 14;

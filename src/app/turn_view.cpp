@@ -16,10 +16,10 @@ constexpr int kBannerMargin = 10;
 
 }  // namespace
 
-const std::vector<std::string>& CTurnView::documentLines() { return doc().resultsLines; }
+ViewLines CTurnView::documentLines() { return doc().resultsLines; }
 
 void CTurnView::drawOverText(QPainter& painter, int firstLine, int endLine) {
-  const std::vector<std::string>& text = *lines();
+  const ViewLines& text = lines();
   const int h = lineHeight();
   // A kingdom's banner stands beside its name and reaches below it, so lines just above the window count too.
   for (int i = std::max(0, firstLine - 3); i < endLine; ++i) {

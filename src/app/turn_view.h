@@ -14,7 +14,7 @@ class CTurnView : public CVordaTextView {
   QString listName() const override { return QStringLiteral("Results"); }
 
  protected:
-  const std::vector<std::string>& documentLines() override;
+  ViewLines documentLines() override;
   void drawOverText(QPainter& painter, int firstLine, int endLine) override;
 };
 

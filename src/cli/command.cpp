@@ -20,6 +20,12 @@ Settings cliSettings(const CliState& state) {
   return settings;
 }
 
+void printLine(std::string_view line) {
+  const std::string shown = terminalText(line);
+  std::fwrite(shown.data(), 1, shown.size(), stdout);
+  std::fputc('\n', stdout);
+}
+
 }  // namespace
 
 int runCommandLine(int argc, char** argv, const std::function<void(CLI::App&, CliState&)>& addCommands) {
@@ -78,11 +84,11 @@ CLI::App* addTurnCommand(CLI::App& app, CliState& state, const std::string& name
 }
 
 void printLines(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) {
-    const std::string shown = terminalText(line);
-    std::fwrite(shown.data(), 1, shown.size(), stdout);
-    std::fputc('\n', stdout);
-  }
+  for (const std::string& line : lines) printLine(line);
+}
+
+void printLines(const LineList& lines) {
+  for (const std::string_view line : lines) printLine(line);
 }
 
 }  // namespace vorda::cli

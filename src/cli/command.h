@@ -53,6 +53,7 @@ CLI::App* addTurnCommand(CLI::App& app, CliState& state, const std::string& name
 
 // Prints text lines, one a line, for the terminal.
 void printLines(const std::vector<std::string>& lines);
+void printLines(const LineList& lines);
 
 // Opens TURN as the desktop program opens a file; null (after the messages) when it cannot be opened.
 std::unique_ptr<OpenedTurn> openTurn(const std::string& path, CliState& state);

@@ -14,6 +14,7 @@
 
 #include "core/document_tables.h"
 #include "core/edit_history.h"
+#include "core/line_list.h"
 #include "core/order_record.h"
 
 namespace vorda {
@@ -54,7 +55,7 @@ class CVordaDoc : public DocumentTables {
   std::vector<std::array<uint8_t, kHeraldryRecordSize>> heraldry;  // kingdomCount records once read
   std::vector<Banner> banners;                                     // kingdomCount banners once read
   uint8_t newKing = 0;
-  std::vector<std::string> resultsLines;
+  LineList resultsLines;
   int16_t treasuryGold = 0;
   int16_t expectedRevenues = 0;
   int16_t expectedExpenses = 0;

@@ -24,21 +24,52 @@ const char* runEnd(const char* from, const char* to) {
 
 }  // namespace
 
-TextLineReader::TextLineReader(std::istream& in) : buffer_(in.rdbuf()), data_(chunk_.data()) {
-  ended_ = buffer_ == nullptr;
-}
+// A stream without a buffer reads as an empty text in memory.
+TextLineReader::TextLineReader(std::istream& in) : buffer_(in.rdbuf()), data_(chunk_.data()) {}
 
-TextLineReader::TextLineReader(std::string_view text) : data_(text.data()), size_(text.size()) {}
+// A text in memory ends at its first Ctrl-Z: looking for it once spares every line the search.
+TextLineReader::TextLineReader(std::string_view text)
+    : data_(text.data()),
+      size_(static_cast<std::size_t>(findChar(text.data(), text.data() + text.size(), kCtrlZ) - text.data())) {}
 
 bool TextLineReader::fill() {
   if (at_ < size_) return true;
-  if (buffer_ == nullptr) return false;
   at_ = 0;
   size_ = static_cast<std::size_t>(buffer_->sgetn(chunk_.data(), static_cast<std::streamsize>(chunk_.size())));
   return size_ > 0;
 }
 
 bool TextLineReader::next(std::string& line, std::size_t maxChars) {
+  if (buffer_ != nullptr) return nextFromStream(line, maxChars);
+  std::string_view inPlace;
+  const bool read = nextInPlace(inPlace, maxChars);
+  line.assign(inPlace);
+  return read;
+}
+
+bool TextLineReader::next(std::string_view& line, std::size_t maxChars) {
+  if (buffer_ == nullptr) return nextInPlace(line, maxChars);
+  const bool read = nextFromStream(streamLine_, maxChars);
+  line = streamLine_;
+  return read;
+}
+
+// The whole text is at hand, so a line is the characters up to its LF less a CR just before that LF.
+bool TextLineReader::nextInPlace(std::string_view& line, std::size_t maxChars) {
+  line = {};
+  lineHoldsCr_ = false;
+  if (at_ == size_) return false;
+  const char* from = data_ + at_;
+  const char* end = data_ + size_;
+  const char* lf = findChar(from, end, '\n');
+  at_ = static_cast<std::size_t>(lf - data_) + (lf != end ? 1 : 0);
+  const char* lineEnd = lf != end && lf != from && lf[-1] == '\r' ? lf - 1 : lf;
+  line = {from, std::min(static_cast<std::size_t>(lineEnd - from), maxChars)};
+  lineHoldsCr_ = line.find('\r') != std::string_view::npos;
+  return true;
+}
+
+bool TextLineReader::nextFromStream(std::string& line, std::size_t maxChars) {
   line.clear();
   lineHoldsCr_ = false;
   if (ended_) return false;

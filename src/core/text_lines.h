@@ -25,10 +25,14 @@ class TextLineReader {
   // The next line without its line end, cut to maxChars characters; the rest of a longer line is passed over.
   // False at the end of the file (or at a Ctrl-Z), with line emptied.
   bool next(std::string& line, std::size_t maxChars);
+  // The same without a copy: the line stands in the text read in place, or in the reader until its next line.
+  bool next(std::string_view& line, std::size_t maxChars);
   // True when the line next last gave holds a CR, so that a reader that drops them need not look through every line.
   bool lineHoldsCarriageReturn() const { return lineHoldsCr_; }
 
  private:
+  bool nextInPlace(std::string_view& line, std::size_t maxChars);
+  bool nextFromStream(std::string& line, std::size_t maxChars);
   // True when a character is at hand, taking the next chunk when the last one is used up.
   bool fill();
 
@@ -36,9 +40,10 @@ class TextLineReader {
   bool ended_ = false;
   bool lineHoldsCr_ = false;
   std::array<char, 4096> chunk_{};
-  const char* data_ = nullptr;  // the characters at hand: the chunk last taken, or the whole text
+  const char* data_ = nullptr;  // the characters at hand: the chunk last taken, or the whole text up to a Ctrl-Z
   std::size_t at_ = 0;
   std::size_t size_ = 0;
+  std::string streamLine_;  // the line last read from a stream, for a reader that takes views
 };
 
 // Removes every carriage return from a line.

@@ -21,54 +21,61 @@ struct BattleHeadings {
 
 // Every line is searched for the battle's headings. Both end in "ARMY", which few lines hold: that word is looked
 // for once, and the words before it compared only where it stands.
-BattleHeadings battleHeadings(const std::string& line) {
+BattleHeadings battleHeadings(std::string_view line) {
   BattleHeadings found;
-  for (size_t at = line.find(kArmy); at != std::string::npos; at = line.find(kArmy, at + 1)) {
-    const std::string_view upToIt(line.data(), at + kArmy.size());
+  for (size_t at = line.find(kArmy); at != std::string_view::npos; at = line.find(kArmy, at + 1)) {
+    const std::string_view upToIt = line.substr(0, at + kArmy.size());
     found.attacking = found.attacking || upToIt.ends_with(kAttacking);
     found.defending = found.defending || upToIt.ends_with(kDefending);
   }
   return found;
 }
 
-bool startsWithDigit(const std::string& line) {
+bool startsWithDigit(std::string_view line) {
   const size_t at = line.find_first_not_of(' ');
-  return at != std::string::npos && std::isdigit(static_cast<unsigned char>(line[at]));
+  return at != std::string_view::npos && std::isdigit(static_cast<unsigned char>(line[at]));
 }
 
 // A drawn battle line: groups of three equal characters two blanks apart after the leading blanks.
-bool isDrawnLine(const std::string& line) {
+bool isDrawnLine(std::string_view line) {
   if (line.empty() || line[0] != ' ') return false;
   const size_t start = line.find_first_not_of(' ');
-  if (start == std::string::npos) return false;
-  const std::string s = line.substr(start);
+  if (start == std::string_view::npos) return false;
+  const std::string_view s = line.substr(start);
   return s.size() >= 9 && s[0] == s[1] && s[1] == s[2] && s[5] == s[6] && s[6] == s[7] && s[8] == ' ';
 }
 
 class ResultsReshaper {
  public:
   explicit ResultsReshaper(std::istream& in) : reader_(in) {}
-  explicit ResultsReshaper(std::string_view bytes) : reader_(bytes) {}
+  // The kept lines hold no more characters than the text, bar the few banner lines; a line kept for every 40
+  // characters spares the table most of its regrowth.
+  explicit ResultsReshaper(std::string_view bytes) : reader_(bytes) { lines_.reserve(bytes.size() / 40, bytes.size()); }
 
-  std::vector<std::string> run() {
-    std::string line;
+  LineList run() {
+    std::string_view line;
     while (lines_.size() < kResultsMaxLines && readLine(line)) reshape(line);
     if (lines_.size() > kResultsMaxLines) lines_.resize(kResultsMaxLines);
     return std::move(lines_);
   }
 
  private:
-  bool readLine(std::string& line) {
+  // The line stands in the text read in place, or in the reader or withoutCr_ until the next line is read.
+  bool readLine(std::string_view& line) {
     if (!reader_.next(line, kResultsLineMax)) return false;
-    if (reader_.lineHoldsCarriageReturn()) removeCarriageReturns(line);
+    if (reader_.lineHoldsCarriageReturn()) {
+      withoutCr_.assign(line);
+      removeCarriageReturns(withoutCr_);
+      line = withoutCr_;
+    }
     return true;
   }
 
-  // The line may be moved into the text: the caller reads the next line into it afresh.
-  void reshape(std::string& line) {
-    if (line.rfind("Kingdom of ", 0) == 0) {
-      lines_.push_back(cformat("       %s", line.c_str()));
-      lines_.push_back(cformat("       Motto for %s", line.c_str()));
+  void reshape(std::string_view line) {
+    if (line.starts_with("Kingdom of ")) {
+      const std::string name(line);
+      lines_.push_back(cformat("       %s", name.c_str()));
+      lines_.push_back(cformat("       Motto for %s", name.c_str()));
       return;
     }
     const BattleHeadings headings = battleHeadings(line);
@@ -76,69 +83,76 @@ class ResultsReshaper {
     if (headings.defending) battle_ = false;
     if (!battle_) {
       joining_ = false;
-      lines_.push_back(std::move(line));
+      lines_.push_back(line);
     } else if (joining_) {
       joinWithNext(line, false);
     } else if (startsWithDigit(line)) {
       joinWithNext(line, true);
     } else {
-      addFormationLine(std::move(line));
+      addFormationLine(line);
     }
   }
 
   // In the battle part a unit's line may run on into the next one; once two numbered lines have been joined,
   // every following line is joined with the one after it.
-  void joinWithNext(std::string& line, bool onlyWhenNumbered) {
-    std::string next;
+  void joinWithNext(std::string_view first, bool onlyWhenNumbered) {
+    // Reading the next line may reuse the characters of this one.
+    joined_.assign(first);
+    std::string_view next;
     if (!readLine(next)) {
-      addFormationLine(std::move(line));
+      addFormationLine(joined_);
       return;
     }
     if (battleHeadings(next).defending) battle_ = false;
     if (onlyWhenNumbered && !startsWithDigit(next)) {
-      addFormationLine(std::move(line));
-      addFormationLine(std::move(next));
+      addFormationLine(joined_);
+      addFormationLine(next);
       return;
     }
     if (onlyWhenNumbered) joining_ = true;
     // A joined line must stay below 1024 characters; a longer pair stays two lines so that nothing is lost.
-    if (line.size() + next.size() + 1 < 1024) {
-      line += next;
-      addFormationLine(std::move(line));
+    if (joined_.size() + next.size() + 1 < 1024) {
+      joined_ += next;
+      addFormationLine(joined_);
     } else {
-      addFormationLine(std::move(line));
-      addFormationLine(std::move(next));
+      addFormationLine(joined_);
+      addFormationLine(next);
     }
   }
 
-  void addFormationLine(std::string line) {
-    if (isDrawnLine(line)) {
-      for (char& c : line) {
-        if (c != ' ' && !std::isalnum(static_cast<unsigned char>(c))) c = ':';
-      }
+  void addFormationLine(std::string_view line) {
+    if (!isDrawnLine(line)) {
+      lines_.push_back(line);
+      return;
     }
-    lines_.push_back(std::move(line));
+    std::string drawn(line);
+    for (char& c : drawn) {
+      if (c != ' ' && !std::isalnum(static_cast<unsigned char>(c))) c = ':';
+    }
+    lines_.push_back(drawn);
   }
 
   TextLineReader reader_;
-  std::vector<std::string> lines_;
+  std::string withoutCr_;
+  std::string joined_;
+  LineList lines_;
   bool battle_ = false;
   bool joining_ = false;
 };
 
 }  // namespace
 
-std::vector<std::string> loadResultsText(std::istream& in) { return ResultsReshaper(in).run(); }
+LineList loadResultsText(std::istream& in) { return ResultsReshaper(in).run(); }
 
-std::vector<std::string> loadResultsText(std::string_view bytes) { return ResultsReshaper(bytes).run(); }
+LineList loadResultsText(std::string_view bytes) { return ResultsReshaper(bytes).run(); }
 
-void placeMottoLine(std::vector<std::string>& lines, const std::string& motto) {
+void placeMottoLine(LineList& lines, const std::string& motto) {
   const int n = static_cast<int>(motto.size()) + 2;
   const int blanks = (72 - n) / 2;
   std::string line(blanks > 0 ? static_cast<size_t>(blanks) : 0, ' ');
   line += '"' + motto + '"';
   if (lines.size() < 9) lines.resize(9);
-  lines[8] = std::move(line);
+  lines.replace(8, line);
 }
 
 }  // namespace vorda

@@ -6,7 +6,8 @@
 #include <istream>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "core/line_list.h"
 
 namespace vorda {
 
@@ -15,11 +16,11 @@ inline constexpr size_t kResultsLineMax = 1023;
 inline constexpr size_t kResultsMaxLines = 200000;
 
 // Reads the results text and returns its reshaped lines, at most kResultsMaxLines of them.
-std::vector<std::string> loadResultsText(std::istream& in);
+LineList loadResultsText(std::istream& in);
 // The same for the bytes of the file, read in place.
-std::vector<std::string> loadResultsText(std::string_view bytes);
+LineList loadResultsText(std::string_view bytes);
 
 // The player's motto, centred in quotes, as line 8 (the ninth) of the results text.
-void placeMottoLine(std::vector<std::string>& lines, const std::string& motto);
+void placeMottoLine(LineList& lines, const std::string& motto);
 
 }  // namespace vorda

@@ -1,6 +1,7 @@
 #include "orders/orders_summary.h"
 
 #include <string>
+#include <string_view>
 
 #include "core/cformat.h"
 #include "core/document_queries.h"
@@ -11,13 +12,22 @@ namespace vorda {
 namespace {
 
 constexpr std::size_t kSpecialPlanWidth = 75;
+constexpr std::string_view kSpecialPlanPrefix = " Spec Plan:   ";
+// A plan's text may end with "..." past its width.
+constexpr std::string_view kEllipsis = "...";
+constexpr std::string_view kSayPrefix = "* ";
 constexpr int16_t kVoteCalled = 31000;
 
 struct SummaryBuilder {
+  explicit SummaryBuilder(CVordaDoc& document) : doc(document) {}
+
   CVordaDoc& doc;
   std::vector<std::string> lines;
   std::vector<SummaryEntry> index;
   SayTexts says;
+  // Each block's row is written over this one and copied into the lines, so that a blank fourth line costs
+  // nothing.
+  SummaryCell row = blankRow();
 
   void build();
   void block(CharacterOrders& record, int character);
@@ -26,7 +36,14 @@ struct SummaryBuilder {
 };
 
 void SummaryBuilder::build() {
-  lines.push_back("  Character:    Phase 1:     Phase 2:     Phase 3:     Phase 4:     Phase 5:  ");
+  int shown = 0;
+  for (int i = 0; i < doc.myCharacterCount; ++i) {
+    if (kingdomOfCharacter(doc, doc.myCharacters[i]) == doc.playerKingdom) ++shown;
+  }
+  // A block takes five lines or six; the blocks of characters the orders bring into play come on top.
+  lines.reserve(1 + static_cast<std::size_t>(shown) * 6);
+  index.reserve(static_cast<std::size_t>(shown));
+  lines.emplace_back("  Character:    Phase 1:     Phase 2:     Phase 3:     Phase 4:     Phase 5:  ");
   for (int i = 0; i < doc.myCharacterCount; ++i) {
     const int k = doc.myCharacters[i];
     if (kingdomOfCharacter(doc, k) == doc.playerKingdom) block(doc.charOrders[k], k);
@@ -35,18 +52,27 @@ void SummaryBuilder::build() {
 
 void SummaryBuilder::block(CharacterOrders& record, int character) {
   index.push_back({static_cast<int16_t>(character), static_cast<int16_t>(lines.size()), &record});
-  SummaryCell row = characterCell(doc, character);
-  for (std::string* line : {&row.a, &row.b, &row.c, &row.d}) line->reserve((kPhaseCount + 1) * kSummaryCellWidth);
-  for (int p = 0; p < kPhaseCount; ++p) appendPhaseCell(row, doc, record, p, says);
-  lines.push_back(std::move(row.a));
-  lines.push_back(std::move(row.b));
-  lines.push_back(std::move(row.c));
-  if (row.d.find_first_not_of(' ') != std::string::npos) lines.push_back(std::move(row.d));
-  lines.push_back(" Spec Plan:   " + formatPlanText(&record.specialPlan, kSpecialPlanWidth, false, says).first);
+  writeCharacterCell(row, doc, character);
+  for (int p = 0; p < kPhaseCount; ++p) {
+    writePhaseCell(row, static_cast<std::size_t>(p + 1) * kSummaryCellWidth, doc, record, p, says);
+  }
+  lines.push_back(row.a);
+  lines.push_back(row.b);
+  lines.push_back(row.c);
+  if (row.d.find_first_not_of(' ') != std::string::npos) lines.push_back(row.d);
+  std::string& plan = lines.emplace_back();
+  plan.reserve(kSpecialPlanPrefix.size() + kSpecialPlanWidth + kEllipsis.size());
+  plan += kSpecialPlanPrefix;
+  appendPlanText(plan, nullptr, &record.specialPlan, kSpecialPlanWidth, says);
   if (character == doc.playerKingdom) kingdomLines(character);
-  for (const std::string& text : says.texts()) lines.push_back("* " + text);
+  for (std::string_view text : says.texts()) {
+    std::string& line = lines.emplace_back();
+    line.reserve(kSayPrefix.size() + text.size());
+    line += kSayPrefix;
+    line += text;
+  }
   says.clear();
-  lines.push_back(" ");
+  lines.emplace_back(" ");
   for (int p = 0; p < kPhaseCount; ++p) {
     if (CharacterOrders* nested = record.attachment[p].nested.get()) {
       block(*nested, record.action[p] == 5 ? record.target[p] : record.detail[p]);
@@ -85,13 +111,13 @@ void SummaryBuilder::kingdomLines(int kd) {
 }  // namespace
 
 std::vector<std::string> buildOrdersSummary(CVordaDoc& doc) {
-  SummaryBuilder builder{doc, {}, {}, {}};
+  SummaryBuilder builder(doc);
   builder.build();
   return std::move(builder.lines);
 }
 
 std::vector<SummaryEntry> summaryIndex(CVordaDoc& doc) {
-  SummaryBuilder builder{doc, {}, {}, {}};
+  SummaryBuilder builder(doc);
   builder.build();
   return std::move(builder.index);
 }

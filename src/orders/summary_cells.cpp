@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/cformat.h"
 #include "core/document_queries.h"
 #include "core/vocabulary.h"
 #include "orders/order_operations.h"
 #include "orders/order_spells.h"
+#include "orders/summary_text.h"
 
 namespace vorda {
 
@@ -14,95 +14,130 @@ namespace {
 
 constexpr std::size_t kArmyField = 7;
 constexpr std::size_t kField = 11;
+constexpr std::size_t kNameColumn = 12;
+
+// The fields of a cell's first line start after the order's letters, in the same column in every cell.
+constexpr std::size_t kOrderLetters = 2;
+constexpr bool allOrderLettersAlike() {
+  for (const char* code : orderCode) {
+    if (std::char_traits<char>::length(code) != kOrderLetters) return false;
+  }
+  return true;
+}
+static_assert(allOrderLettersAlike());
 
 template <typename Table>
-std::string lookup(const Table& table, int index) {
-  if (index < 0 || index >= static_cast<int>(std::size(table))) return {};
+const char* lookup(const Table& table, int index) {
+  if (index < 0 || index >= static_cast<int>(std::size(table))) return "";
   return table[index];
 }
 
-std::string characterName(const CVordaDoc& doc, int k) {
-  if (k < 0 || k >= kCharacterSlots) return {};
-  return slotText(doc.charName[k]);
+void addCharacterName(CellField& out, const CVordaDoc& doc, int k) {
+  if (k >= 0 && k < kCharacterSlots) out.add(slotView(doc.charName[k]));
 }
 
-std::string featureName(const CVordaDoc& doc, int f) {
-  if (f < 0 || f >= kFeatureSlots) return {};
-  return lookup(featureTypeName, doc.featureType[f]);
+void addFeatureName(CellField& out, const CVordaDoc& doc, int f) {
+  if (f >= 0 && f < kFeatureSlots) out.add(lookup(featureTypeName, doc.featureType[f]));
 }
 
 // The name of the type of treasure t.
-std::string treasureName(const CVordaDoc& doc, int t) {
-  if (t < 0 || t >= kTreasureSlots) return {};
+void addTreasureName(CellField& out, const CVordaDoc& doc, int t) {
+  if (t < 0 || t >= kTreasureSlots) return;
   const int type = doc.treasureType[t];
-  if (type < 0 || type >= kTreasureTypes) return {};
-  return slotText(doc.treasureTypeName[type]);
+  if (type >= 0 && type < kTreasureTypes) out.add(slotView(doc.treasureTypeName[type]));
 }
 
-std::string provinceNumber(const CVordaDoc& doc, int code) {
+void addProvinceNumber(CellField& out, const CVordaDoc& doc, int code) {
   const MapPosition at = decodeProvince(doc, code);
-  return cformat("%02d%02d", at.col + 1, at.row + 1);
+  out.addTwoDigits(at.col + 1);
+  out.addTwoDigits(at.row + 1);
 }
 
-std::string provinceName(const CVordaDoc& doc, int code) {
+void addProvinceName(CellField& out, const CVordaDoc& doc, int code) {
   const MapPosition at = decodeProvince(doc, code);
-  return provinceDisplayName(doc, at.col, at.row);
+  out.add(provinceDisplayName(doc, at.col, at.row));
 }
 
-std::string leaderName(const CVordaDoc& doc, int k) {
-  return k == kGarrisonCommander ? "Garr Cmdr" : characterName(doc, k);
+void addLeaderName(CellField& out, const CVordaDoc& doc, int k) {
+  if (k == kGarrisonCommander) {
+    out.add("Garr Cmdr");
+  } else {
+    addCharacterName(out, doc, k);
+  }
 }
 
 // A list's values after the first `skip`, as up to `most` numbers; one 255 alone means all armies.
-std::string armyCell(const std::optional<OrderList>& list, std::size_t skip, std::size_t most = 3) {
-  if (!list || list->size() <= skip) return {};
-  const std::size_t left = list->size() - skip;
+void addArmies(CellField& out, const std::optional<OrderList>& list, std::size_t skip, std::size_t most = 3) {
+  if (!list || list->size() <= skip) return;
   const OrderList& items = *list;
-  if (left == 1) return items[skip].value == kAllArmies ? "ALL" : cformat("%d", items[skip].value);
-  if (left == 2 || most == 2) return cformat("%d,%d", items[skip].value, items[skip + 1].value);
-  return cformat("%d,%d,%d", items[skip].value, items[skip + 1].value, items[skip + 2].value);
+  const std::size_t shown = std::min(items.size() - skip, most);
+  if (shown == 1 && items[skip].value == kAllArmies) {
+    out.add("ALL");
+    return;
+  }
+  for (std::size_t i = skip; i < skip + shown; ++i) {
+    if (i > skip) out.add(',');
+    out.addNumber(items[i].value);
+  }
 }
 
 // Up to four army types of the list from `skip` on, as their codes.
-std::string armyTypeCodes(const std::optional<OrderList>& list, std::size_t skip) {
-  std::string text;
-  if (!list) return text;
+void addArmyTypeCodes(CellField& out, const std::optional<OrderList>& list, std::size_t skip) {
+  if (!list) return;
   for (std::size_t i = skip; i < list->size() && i < skip + 4; ++i) {
-    if (i > skip) text += ",";
-    text += lookup(armyTypeCode, (*list)[i].value);
+    if (i > skip) out.add(',');
+    out.add(lookup(armyTypeCode, (*list)[i].value));
   }
-  return text;
 }
 
-std::string fieldA(const CVordaDoc& doc, const CharacterOrders& r, int p, int spell) {
+void addFieldA(CellField& out, const CVordaDoc& doc, const CharacterOrders& r, int p, int spell) {
   const int t = r.target[p];
   const int d = r.detail[p];
   switch (r.action[p]) {
     case 0:
-      return "to " + provinceNumber(doc, t);
+      out.add("to ");
+      addProvinceNumber(out, doc, t);
+      return;
     case 1:
     case 13:
     case 15:
-      return provinceNumber(doc, t);
+      addProvinceNumber(out, doc, t);
+      return;
     case 3:
-      return t == 255 ? std::string("for the") : cformat("for %d", t);
+      if (t == 255) {
+        out.add("for the");
+      } else {
+        out.add("for ");
+        out.addNumber(t);
+      }
+      return;
     case 4:
     case 8:
-      return armyCell(r.attachment[p].list, 0, 2);
+      addArmies(out, r.attachment[p].list, 0, 2);
+      return;
     case 7:
-      return d == kGarrisonCommander ? std::string("to GC") : cformat("to %d", d);
+      if (d == kGarrisonCommander) {
+        out.add("to GC");
+      } else {
+        out.add("to ");
+        out.addNumber(d);
+      }
+      return;
     case 9:
-      return lookup(spellCode, spell);
+      out.add(lookup(spellCode, spell));
+      return;
     case 12:
-      return lookup(skillCode, t);
+      out.add(lookup(skillCode, t));
+      return;
     case kNoOrder:
-      return {};
+      return;
     default:
-      return r.action[p] <= 21 ? cformat("%d", t) : std::string();
+      if (r.action[p] <= 21) out.addNumber(t);
+      return;
   }
 }
 
-std::string spellTargetText(const CVordaDoc& doc, int spell, int d) {
+void addSpellTarget(CellField& out, const CVordaDoc& doc, int spell, int d) {
   switch (spell) {
     case 1:
     case 2:
@@ -113,152 +148,190 @@ std::string spellTargetText(const CVordaDoc& doc, int spell, int d) {
     case 16:
     case 27:
     case 33:
-      return provinceNumber(doc, d) + "-" + provinceName(doc, d);
+      addProvinceNumber(out, doc, d);
+      out.add('-');
+      addProvinceName(out, doc, d);
+      return;
     case 18:
-      return cformat("%d-", d) + featureName(doc, d);
+      out.addNumber(d);
+      out.add('-');
+      addFeatureName(out, doc, d);
+      return;
     case 31:
-      return cformat("%d", d);
+      out.addNumber(d);
+      return;
     case 4:
     case 19:
     case 25:
-      return {};
+      return;
     default:
-      return spell >= 0 && spell <= 34 ? characterName(doc, d) : std::string();
+      if (spell >= 0 && spell <= 34) addCharacterName(out, doc, d);
+      return;
   }
 }
 
-std::string fieldB(const CVordaDoc& doc, const CharacterOrders& r, int p, int spell) {
+void addFieldB(CellField& out, const CVordaDoc& doc, const CharacterOrders& r, int p, int spell) {
   const int t = r.target[p];
   switch (r.action[p]) {
     case 0:
     case 1:
     case 13:
     case 15:
-      return provinceName(doc, t);
+      addProvinceName(out, doc, t);
+      return;
     case 2:
-      return featureName(doc, t);
+      addFeatureName(out, doc, t);
+      return;
     case 3:
     case 5:
     case 6:
     case 11:
     case 16:
     case 17:
-      return leaderName(doc, t);
+      addLeaderName(out, doc, t);
+      return;
     case 4:
     case 8:
-      return armyCell(r.attachment[p].list, 2);
+      addArmies(out, r.attachment[p].list, 2);
+      return;
     case 7:
-      return armyCell(r.attachment[p].list, 0);
+      addArmies(out, r.attachment[p].list, 0);
+      return;
     case 9:
     case 10:
-      return spellTargetText(doc, spell, r.detail[p]);
+      addSpellTarget(out, doc, spell, r.detail[p]);
+      return;
     case 14:
-      return treasureName(doc, t);
+      addTreasureName(out, doc, t);
+      return;
     default:
-      return {};
+      return;
   }
 }
 
-void fieldsCD(const CharacterOrders& r, int p, int spell, SayTexts& says, std::string& c, std::string& d) {
+// The third and fourth lines of the cell.
+void addFieldsCD(CellField& c, CellField& d, const CharacterOrders& r, int p, int spell, SayTexts& says) {
   const PhaseAttachment& attachment = r.attachment[p];
   switch (r.action[p]) {
     case 2:
     case 11:
     case 16: {
       const PlanText plan = formatPlanText(attachment.list ? &*attachment.list : nullptr, kField, true, says);
-      c = plan.first;
-      d = plan.second;
-      break;
+      c.add(plan.first);
+      d.add(plan.second);
+      return;
     }
     case 3:
-      c = armyTypeCodes(attachment.list, 0);
-      d = armyTypeCodes(attachment.list, 4);
-      break;
+      addArmyTypeCodes(c, attachment.list, 0);
+      addArmyTypeCodes(d, attachment.list, 4);
+      return;
     case 4:
     case 8:
-      c = armyCell(attachment.list, 5);
-      d = armyCell(attachment.list, 8);
-      break;
+      addArmies(c, attachment.list, 5);
+      addArmies(d, attachment.list, 8);
+      return;
     case 5:
-      c = cformat("For %d gold", r.detail[p]);
-      break;
+      c.add("For ");
+      c.addNumber(r.detail[p]);
+      c.add(" gold");
+      return;
     case 7:
-      c = armyCell(attachment.list, 3);
-      d = armyCell(attachment.list, 6);
-      break;
+      addArmies(c, attachment.list, 3);
+      addArmies(d, attachment.list, 6);
+      return;
     case 9:
     case 10:
-      if (spell == kSpellIllusoryTerrain) c = "->" + lookup(terrainName, attachment.extra);
-      break;
+      if (spell == kSpellIllusoryTerrain) {
+        c.add("->");
+        c.add(lookup(terrainName, attachment.extra));
+      }
+      return;
     case 14:
-      c = cformat("To %d", r.detail[p]);
-      if (attachment.extra != 0 && attachment.extra != 255) d = cformat("For %d", attachment.extra);
-      break;
+      c.add("To ");
+      c.addNumber(r.detail[p]);
+      if (attachment.extra != 0 && attachment.extra != 255) {
+        d.add("For ");
+        d.addNumber(attachment.extra);
+      }
+      return;
     default:
-      break;
+      return;
   }
 }
 
-const char* orderLetters(int action) {
+std::string_view orderLetters(int action) {
   if (action < 0 || action >= kOrderCodeCount) return "??";
-  return orderCode[action];
+  return {orderCode[action], kOrderLetters};
 }
 
-// The text cut to width, or filled up to it with the fill character, appended to out.
-void appendFitted(std::string& out, const std::string& text, std::size_t width, char fill) {
-  const std::size_t kept = std::min(text.size(), width);
-  out.append(text, 0, kept);
-  out.append(width - kept, fill);
+void writeCell(SummaryCell& row, std::size_t column, std::string_view a, std::string_view b, std::string_view c) {
+  CellField(row.a, column, kSummaryCellWidth).add(a);
+  CellField(row.b, column, kSummaryCellWidth).add(b);
+  CellField(row.c, column, kSummaryCellWidth).add(c);
+  CellField(row.d, column, kSummaryCellWidth).fill(' ');
 }
 
-void appendCell(SummaryCell& row, const char* a, const char* b, const char* c) {
-  row.a += a;
-  row.b += b;
-  row.c += c;
-  row.d.append(kSummaryCellWidth, ' ');
+SummaryCell blankLines(std::size_t width) {
+  return {std::string(width, ' '), std::string(width, ' '), std::string(width, ' '), std::string(width, ' ')};
 }
 
 }  // namespace
 
-std::string fitText(const std::string& text, std::size_t width, char fill) {
-  std::string fitted = text.substr(0, width);
-  fitted.resize(width, fill);
-  return fitted;
+SummaryCell blankRow() { return blankLines(kSummaryRowWidth); }
+
+void writeCharacterCell(SummaryCell& row, const CVordaDoc& doc, int character) {
+  CellField a(row.a, 0, kSummaryCellWidth);
+  CellField b(row.b, 0, kSummaryCellWidth);
+  CellField number = a.take(kNameColumn);
+  CellField name = b.take(kNameColumn);
+  number.add(' ');
+  number.addNumber(character);
+  name.add('(');
+  addCharacterName(name, doc, character);
+  number.fill('_');
+  name.fill('_');
+  a.add(' ');
+  b.add(')');
+  CellField(row.c, 0, kSummaryCellWidth).add(" Enctr Plans:");
+  CellField(row.d, 0, kSummaryCellWidth).fill(' ');
 }
 
-SummaryCell characterCell(const CVordaDoc& doc, int character) {
-  return {fitText(cformat(" %d", character), 12, '_') + " ",
-          fitText("(" + characterName(doc, character), 12, '_') + ")",
-          " Enctr Plans:", std::string(kSummaryCellWidth, ' ')};
-}
-
-void appendPhaseCell(SummaryCell& row, const CVordaDoc& doc, const CharacterOrders& record, int p, SayTexts& says) {
-  if (p < record.firstPhase) return appendCell(row, "(--)________ ", "(Unemployed_)", " ___________ ");
-  if (p > record.lastPhase) return appendCell(row, "(__)________ ", "(___________)", " ___________ ");
+void writePhaseCell(SummaryCell& row, std::size_t column, const CVordaDoc& doc, const CharacterOrders& record, int p,
+                    SayTexts& says) {
+  if (p < record.firstPhase) return writeCell(row, column, "(--)________ ", "(Unemployed_)", " ___________ ");
+  if (p > record.lastPhase) return writeCell(row, column, "(__)________ ", "(___________)", " ___________ ");
   const int action = record.action[p];
   const int spell = (action == 9 || action == 10) ? orderSpell(doc, action, record.target[p]) : kNoSpell;
-  std::string c;
-  std::string d;
-  fieldsCD(record, p, spell, says, c, d);
-  row.a += '(';
-  row.a += orderLetters(action);
-  row.a += ")_";
-  appendFitted(row.a, fieldA(doc, record, p, spell), kArmyField, '_');
-  row.a += ' ';
-  row.b += '(';
-  appendFitted(row.b, fieldB(doc, record, p, spell), kField, '_');
-  row.b += ')';
-  row.c += ' ';
-  appendFitted(row.c, c, kField, '_');
-  row.c += ' ';
-  row.d += ' ';
-  appendFitted(row.d, d, kField, ' ');
-  row.d += ' ';
+  CellField a(row.a, column, kSummaryCellWidth);
+  CellField b(row.b, column, kSummaryCellWidth);
+  CellField c(row.c, column, kSummaryCellWidth);
+  CellField d(row.d, column, kSummaryCellWidth);
+  a.add('(');
+  a.add(orderLetters(action));
+  a.add(")_");
+  b.add('(');
+  c.add(' ');
+  d.add(' ');
+  CellField fieldA = a.take(kArmyField);
+  CellField fieldB = b.take(kField);
+  CellField fieldC = c.take(kField);
+  CellField fieldD = d.take(kField);
+  addFieldA(fieldA, doc, record, p, spell);
+  addFieldB(fieldB, doc, record, p, spell);
+  addFieldsCD(fieldC, fieldD, record, p, spell, says);
+  fieldA.fill('_');
+  fieldB.fill('_');
+  fieldC.fill('_');
+  fieldD.fill(' ');
+  a.add(' ');
+  b.add(')');
+  c.add(' ');
+  d.add(' ');
 }
 
 SummaryCell phaseCell(const CVordaDoc& doc, const CharacterOrders& record, int p, SayTexts& says) {
-  SummaryCell cell;
-  appendPhaseCell(cell, doc, record, p, says);
+  SummaryCell cell = blankLines(kSummaryCellWidth);
+  writePhaseCell(cell, 0, doc, record, p, says);
   return cell;
 }
 

@@ -10,21 +10,23 @@
 namespace vorda {
 
 inline constexpr std::size_t kSummaryCellWidth = 13;
+inline constexpr std::size_t kSummaryRowWidth = (kPhaseCount + 1) * kSummaryCellWidth;
 
 struct SummaryCell {
-  std::string a, b, c, d;  // each exactly kSummaryCellWidth characters
+  std::string a, b, c, d;  // a row: each kSummaryRowWidth characters; a cell alone: kSummaryCellWidth
 };
 
-// The text cut to width, or filled up to it with the fill character.
-std::string fitText(const std::string& text, std::size_t width, char fill);
+// A row's lines, to be written over.
+SummaryCell blankRow();
 
-// The first column: the character's number and name.
-SummaryCell characterCell(const CVordaDoc& doc, int character);
+// Writes the row's first column: the character's number and name.
+void writeCharacterCell(SummaryCell& row, const CVordaDoc& doc, int character);
 
 // The cell of phase p of the record; the Say texts of its plan are collected.
 SummaryCell phaseCell(const CVordaDoc& doc, const CharacterOrders& record, int p, SayTexts& says);
 
-// The same cell appended to the row's four lines.
-void appendPhaseCell(SummaryCell& row, const CVordaDoc& doc, const CharacterOrders& record, int p, SayTexts& says);
+// The same cell written over the row's four lines from the column on, which the lines must hold.
+void writePhaseCell(SummaryCell& row, std::size_t column, const CVordaDoc& doc, const CharacterOrders& record, int p,
+                    SayTexts& says);
 
 }  // namespace vorda

@@ -47,10 +47,10 @@ int kingdomAfterHash(const CVordaDoc& doc, std::string_view line) {
   return isKingdom(doc, kd) ? kd : -1;
 }
 
-std::string displayedLine(const CVordaDoc& doc, const std::string& line) {
-  if (!line.starts_with(kMottoLine)) return line;
+std::string displayedLine(const CVordaDoc& doc, std::string_view line) {
+  if (!line.starts_with(kMottoLine)) return std::string(line);
   const int kd = kingdomAfterHash(doc, line);
-  if (kd < 0) return line;
+  if (kd < 0) return std::string(line);
   return "       \"" + heraldryMotto(doc.heraldry[static_cast<size_t>(kd)]) + "\"";
 }
 

@@ -17,7 +17,7 @@ int kingdomAfterHash(const CVordaDoc& doc, std::string_view line);
 
 // The text a view draws for a line: a line beginning with "       Motto for " shows seven spaces and its kingdom's
 // motto in double quotes; every other line shows as it stands.
-std::string displayedLine(const CVordaDoc& doc, const std::string& line);
+std::string displayedLine(const CVordaDoc& doc, std::string_view line);
 
 // A small (16 x 16) banner in a drawn battle line: the character position of the digit where the kingdom number
 // starts. The view draws it with its left edge at column * w + h / 2 + (w - 8) and its top at the line's top.

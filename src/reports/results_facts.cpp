@@ -75,14 +75,14 @@ HeroOffer parseOffer(std::string_view line) {
   return offer;
 }
 
-void readHeroOffer(CVordaDoc& doc, std::string_view line, const std::string* next) {
+void readHeroOffer(CVordaDoc& doc, std::string_view line, std::string_view next) {
   const HeroOffer offer = parseOffer(line);
   if (offer.level < 0 || offer.skill < 0 || offer.race < 0) return;
   if (offer.character < 0 || offer.character >= kCharacterSlots) return;
   doc.charSkill[offer.character][offer.skill] = static_cast<uint8_t>(offer.level);
   doc.charRace[offer.character] = static_cast<int16_t>(offer.race);
-  if (next != nullptr && next->starts_with(kServiceLine)) {
-    doc.charHirePrice[offer.character] = static_cast<uint8_t>(numberAt(*next, 59));
+  if (next.starts_with(kServiceLine)) {
+    doc.charHirePrice[offer.character] = static_cast<uint8_t>(numberAt(next, 59));
   }
 }
 
@@ -96,7 +96,7 @@ void readResultsFacts(CVordaDoc& doc) {
     if (line.size() < 30) {
       readTreasuryFigure(doc, line);
     } else if (line.size() >= 60 && line.substr(43, 3) == " a ") {
-      readHeroOffer(doc, line, i + 1 < lines.size() ? &lines[i + 1] : nullptr);
+      readHeroOffer(doc, line, i + 1 < lines.size() ? lines[i + 1] : std::string_view());
     }
   }
 }

@@ -101,8 +101,8 @@ TEST_F(MainWindowTest, OpensTheDemoTurnIntoThreePanes) {
   EXPECT_EQ(frame->innerSplitter()->widget(0), frame->actionView());
   EXPECT_EQ(frame->innerSplitter()->widget(1), frame->reportView());
   EXPECT_FALSE(session.reportLines().empty());
-  EXPECT_EQ(frame->reportView()->lines(), &session.reportLines());
-  EXPECT_EQ(frame->actionView()->lines(), &session.summaryLines());
+  EXPECT_TRUE(frame->reportView()->lines().borrow(session.reportLines()));
+  EXPECT_TRUE(frame->actionView()->lines().borrow(session.summaryLines()));
   EXPECT_TRUE(window.action(kCmdSaveMoves)->isEnabled());
   EXPECT_EQ(menuTitles(window),
             QStringList({"&File", "&Edit", "&Action", "&View", "&Options", "&Window", "&Help", " "}));
@@ -111,12 +111,12 @@ TEST_F(MainWindowTest, OpensTheDemoTurnIntoThreePanes) {
   window.runCommand(kCmdResultsWindow);
   CVordaFrame* results = window.activeFrame();
   EXPECT_EQ(results->windowTitle(), QStringLiteral("XK7T12.K3:2[*]"));
-  EXPECT_EQ(results->reportView()->lines(), &doc.resultsLines);
+  EXPECT_TRUE(results->reportView()->lines().borrow(doc.resultsLines));
   EXPECT_FALSE(doc.resultsLines.empty());
   EXPECT_EQ(window.workArea()->subWindowList().size(), 2);
   screenshot(window, QStringLiteral("results-window.png"));
   window.runCommand(kCmdAnalysisWindow);
-  EXPECT_EQ(window.activeFrame()->reportView()->lines(), &session.analysisLines());
+  EXPECT_TRUE(window.activeFrame()->reportView()->lines().borrow(session.analysisLines()));
   EXPECT_FALSE(session.analysisLines().empty());
   screenshot(window, QStringLiteral("analysis-window.png"));
 }
@@ -175,7 +175,8 @@ TEST_F(MainWindowTest, AVeryLongResultsTextScrollsToItsLastLines) {
   CVordaFrame* frame = openDemo();
   ASSERT_NE(frame, nullptr);
   CVordaDoc& doc = frame->session().doc();
-  doc.resultsLines.assign(40000, std::string("A line of the moderator's text"));
+  doc.resultsLines.clear();
+  for (int i = 0; i < 40000; ++i) doc.resultsLines.push_back("A line of the moderator's text");
   window.runCommand(kCmdResultsWindow);
   CVordaTextView& results = *window.activeFrame()->reportView();
   results.verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
@@ -399,7 +400,7 @@ TEST_F(MainWindowTest, CtrlZTakesAnOrderBackAndTheRedoKeysGiveItAgain) {
 
   QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(frame->session().summaryLines(), opened);
-  EXPECT_EQ(frame->actionView()->lines(), &frame->session().summaryLines());
+  EXPECT_TRUE(frame->actionView()->lines().borrow(frame->session().summaryLines()));
   EXPECT_FALSE(doc.modified);
   EXPECT_FALSE(window.isWindowModified());
   EXPECT_FALSE(window.action(kCmdUndo)->isEnabled());

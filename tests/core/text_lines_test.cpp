@@ -21,13 +21,31 @@ std::vector<std::string> readLines(TextLineReader& reader, std::size_t maxChars)
   return lines;
 }
 
-// The lines of the bytes read from a stream; a reader of the same bytes in memory must find the same lines.
+// The same through the form that gives views; each view must hold until the next line is asked for.
+std::vector<std::string> viewLines(TextLineReader& reader, std::size_t maxChars) {
+  std::vector<std::string> lines;
+  std::string_view line;
+  while (reader.next(line, maxChars)) {
+    EXPECT_EQ(reader.lineHoldsCarriageReturn(), line.find('\r') != std::string_view::npos) << "line " << lines.size();
+    lines.emplace_back(line);
+  }
+  EXPECT_TRUE(line.empty()) << "the end leaves no line";
+  return lines;
+}
+
+// The lines of the bytes read from a stream; a reader of the same bytes in memory must find the same lines, and
+// so must both readers when they give views.
 std::vector<std::string> readAll(const std::string& bytes, std::size_t maxChars) {
   std::istringstream in(bytes);
   TextLineReader fromStream(in);
   TextLineReader inMemory{std::string_view(bytes)};
   const std::vector<std::string> lines = readLines(fromStream, maxChars);
   EXPECT_EQ(readLines(inMemory, maxChars), lines) << "read in memory";
+  std::istringstream again(bytes);
+  TextLineReader viewsFromStream(again);
+  TextLineReader viewsInMemory{std::string_view(bytes)};
+  EXPECT_EQ(viewLines(viewsFromStream, maxChars), lines) << "views of a stream";
+  EXPECT_EQ(viewLines(viewsInMemory, maxChars), lines) << "views in memory";
   return lines;
 }
 

@@ -14,9 +14,9 @@ using Lines = std::vector<std::string>;
 // The lines from a stream; the same bytes read in place, as opening a turn reads them, must give the same lines.
 Lines load(const std::string& text) {
   std::istringstream in(text);
-  const Lines lines = loadResultsText(in);
-  EXPECT_EQ(loadResultsText(std::string_view(text)), lines) << "read in place";
-  return lines;
+  const LineList lines = loadResultsText(in);
+  EXPECT_TRUE(loadResultsText(std::string_view(text)) == lines) << "read in place";
+  return Lines(lines.begin(), lines.end());
 }
 
 TEST(ResultsText, KingdomLinesBecomeABannerLineAndAMottoLine) {
@@ -101,7 +101,7 @@ TEST(ResultsText, AMegabyteLineAndNulBytesAreHarmless) {
 }
 
 TEST(ResultsText, TheMottoIsCentredOnLineNine) {
-  Lines lines{"a", "b"};
+  LineList lines{"a", "b"};
   placeMottoLine(lines, "Onward");
   ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines[8], std::string(32, ' ') + "\"Onward\"");

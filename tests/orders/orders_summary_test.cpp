@@ -83,6 +83,20 @@ TEST(OrdersSummary, ShowsEveryBlockKingdomOrderAndSayText) {
   EXPECT_EQ(buildOrdersSummary(*doc), expected);
 }
 
+TEST(OrdersSummary, CutsTheNameColumnAndALongSpecialPlan) {
+  auto doc = makeOrdersDoc();
+  setSlotText(doc->charName[kFixtureKing], "Bartholomew Oak");
+  CharacterOrders& king = doc->charOrders[kFixtureKing];
+  king.specialPlan = OrderList(30, item(9));
+  std::string plan = " Spec Plan:   ";
+  for (int i = 0; i < 24; ++i) plan += "ME,";
+  plan += "...";
+  const std::vector<std::string> lines = buildOrdersSummary(*doc);
+  EXPECT_EQ(lines[1].substr(0, 13), " 3__________ ");
+  EXPECT_EQ(lines[2].substr(0, 13), "(Bartholomew)");
+  EXPECT_EQ(lines[4], plan);
+}
+
 TEST(OrdersSummary, ShowsTheKingsVoteLines) {
   struct Case {
     int16_t voteState;
@@ -111,6 +125,14 @@ TEST(OrdersSummary, FormatsEachKindOfOrder) {
   const OrderList nine = {item(1), item(2), item(3), item(4), item(5), item(6), item(7), item(8), item(9)};
   const std::vector<CellCase> cases = {
       {"explore", 1, 45, 0, {}, 0, {"(EX)_0306___ ", "(?Province?_)", " ___________ ", "             "}},
+      {"explore off the map", 1, -5, 0, {}, 0, {"(EX)_01-4___ ", "(?Unknown?__)", " ___________ ", "             "}},
+      {"move past a hundred columns",
+       0,
+       2100,
+       0,
+       {},
+       0,
+       {"(MO)_to 1060 ", "(?Unknown?__)", " ___________ ", "             "}},
       {"search", 2, 7, 0, {}, 0, {"(SE)_7______ ", "(Tomb_______)", " _?_________ ", "             "}},
       {"recruit for the garrison",
        3,
@@ -197,7 +219,7 @@ TEST(PlanText, FitsEntriesIntoOneOrTwoLines) {
     bool twoLines;
     const char* first;
     const char* second;
-    std::vector<std::string> says;
+    std::vector<std::string_view> says;
   };
   const std::vector<Case> cases = {
       {"empty", {}, 11, true, "_?_________", "", {}},

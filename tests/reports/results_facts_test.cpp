@@ -18,7 +18,7 @@ std::string offerLine(const std::string& lead, const std::string& description) {
   return line;
 }
 
-std::unique_ptr<CVordaDoc> docWith(std::vector<std::string> lines) {
+std::unique_ptr<CVordaDoc> docWith(LineList lines) {
   auto doc = std::make_unique<CVordaDoc>();
   doc->resultsLines = std::move(lines);
   readResultsFacts(*doc);
