@@ -134,7 +134,7 @@ void MovesReader::readKingLines() {
   tokens_.skipOne();
   for (auto* slot : {&doc_.charName[k], &doc_.kingTitle[k]}) {
     bool complete = false;
-    const std::optional<std::string> text = tokens_.line(kMaxLine, &complete);
+    const std::optional<std::string_view> text = tokens_.line(kMaxLine, &complete);
     tokens_.skipOne();
     if (text && complete && !text->empty()) setSlotText(*slot, *text);
   }
@@ -358,10 +358,10 @@ std::string MovesReader::readSayText() {
   std::string text;
   for (;;) {
     bool complete = false;
-    const std::optional<std::string> line = tokens_.line(kMaxLine, &complete);
+    const std::optional<std::string_view> line = tokens_.line(kMaxLine, &complete);
     tokens_.skipOne();
     if (!line || !complete || line->empty() || *line == " ") break;
-    text.append(*line, 0, kMaxSayText - std::min(kMaxSayText, text.size()));
+    text.append(line->substr(0, kMaxSayText - std::min(kMaxSayText, text.size())));
   }
   return text;
 }
@@ -371,10 +371,10 @@ std::vector<std::string> MovesReader::readComments() {
   if (stoppedDeep_) return {};
   std::vector<std::string> comments;
   size_t count = 0;
-  while (const std::optional<std::string> line = tokens_.line(kMaxLine)) {
+  while (const std::optional<std::string_view> line = tokens_.line(kMaxLine)) {
     if (line->size() < kMinCommentLength) continue;
     ++count;
-    if (comments.size() < kMaxMovesComments) comments.push_back(*line);
+    if (comments.size() < kMaxMovesComments) comments.emplace_back(*line);
   }
   if (comments.empty()) return comments;
   commentsCut_ = count > comments.size();

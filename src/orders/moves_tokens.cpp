@@ -84,7 +84,7 @@ void MovesTokens::skipToLineEnd() {
 
 void MovesTokens::skipLabel() { consumeThrough(':'); }
 
-std::optional<std::string> MovesTokens::line(std::size_t maxChars, bool* lineEnded) {
+std::optional<std::string_view> MovesTokens::line(std::size_t maxChars, bool* lineEnded) {
   if (lineEnded) *lineEnded = false;
   if (at_ == end_) {
     ended_ = true;
@@ -95,7 +95,7 @@ std::optional<std::string> MovesTokens::line(std::size_t maxChars, bool* lineEnd
   const bool hasLineEnd = lineEnd != end_;
   // A CR right before the line feed is part of the line end; any other CR is a character of the line.
   const char* textEnd = hasLineEnd && lineEnd != first && lineEnd[-1] == '\r' ? lineEnd - 1 : lineEnd;
-  std::string text(first, std::min(static_cast<std::size_t>(textEnd - first), maxChars));
+  const std::string_view text(first, std::min(static_cast<std::size_t>(textEnd - first), maxChars));
   consumeThrough('\n');
   if (lineEnded) *lineEnded = hasLineEnd;
   return text;

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace vorda {
@@ -49,8 +48,8 @@ class MovesTokens {
   // Consumes characters up to and including the next ":".
   void skipLabel();
   // The next line without its line end, cut to maxChars; none when the end of the file comes before any character.
-  // lineEnded tells whether the line had its line end.
-  std::optional<std::string> line(std::size_t maxChars, bool* lineEnded = nullptr);
+  // lineEnded tells whether the line had its line end. The line lies in the file's bytes.
+  std::optional<std::string_view> line(std::size_t maxChars, bool* lineEnded = nullptr);
 
  private:
   // The number as number() gives it; false when there is none.

@@ -34,7 +34,7 @@ std::string trace(std::string_view bytes, std::string_view ops) {
       case 'l':
       case 's': {
         bool ended = false;
-        const std::optional<std::string> line = tokens.line(op == 's' ? 3 : 254, &ended);
+        const std::optional<std::string_view> line = tokens.line(op == 's' ? 3 : 254, &ended);
         if (!line) {
           out += "-";
           break;
