@@ -24,12 +24,10 @@ inline constexpr std::size_t kMaxGameFileBytes = std::size_t{16} << 20;
 // results text, hundreds of kilobytes, every time.
 class FileBytes {
  public:
-  FileBytes() = default;
   FileBytes(std::unique_ptr<char[]> data, std::size_t size) : data_(std::move(data)), size_(size) {}
 
   std::string_view view() const { return {data_.get(), size_}; }
   std::span<const uint8_t> octets() const { return {reinterpret_cast<const uint8_t*>(data_.get()), size_}; }
-  std::size_t size() const { return size_; }
 
  private:
   std::unique_ptr<char[]> data_;
