@@ -84,15 +84,9 @@ char* writeArmyUnitText(char* at, const CVordaDoc& doc, int a) {
   return put(at, entry(kType, doc.armyType[a]));
 }
 
-void appendArmyUnitText(std::string& line, const CVordaDoc& doc, int a) {
-  char text[kArmyUnitTextRoom];
-  line.append(text, writeArmyUnitText(text, doc, a));
-}
-
 std::string armyUnitText(const CVordaDoc& doc, int a) {
-  std::string text;
-  appendArmyUnitText(text, doc, a);
-  return text;
+  char text[kArmyUnitTextRoom];
+  return {text, writeArmyUnitText(text, doc, a)};
 }
 
 }  // namespace vorda

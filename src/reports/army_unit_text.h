@@ -12,9 +12,6 @@ namespace vorda {
 
 std::string armyUnitText(const CVordaDoc& doc, int a);
 
-// The same text appended to line.
-void appendArmyUnitText(std::string& line, const CVordaDoc& doc, int a);
-
 // The room writeArmyUnitText needs: the longest text and some bytes beyond it, which it may overwrite.
 inline constexpr std::size_t kArmyUnitTextRoom = 96;
 

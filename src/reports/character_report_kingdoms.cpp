@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <array>
 
-#include "core/cformat.h"
 #include "core/document_queries.h"
 #include "core/vocabulary.h"
 #include "reports/character_report_sections.h"
@@ -53,7 +52,7 @@ void addDiscoveries(const CVordaDoc& doc, Lines& lines) {
     line.twoDigits(king);
     line.put(' ');
   }
-  lines.emplace_back();
+  lines.emplace_back();  // the title between its empty lines
   line.addTo(lines);
   lines.emplace_back();
   bool any = false;
