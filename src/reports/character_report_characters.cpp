@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "core/cformat.h"
@@ -20,13 +21,21 @@ using SkillValues = std::array<int, kSkillCount>;
 // The aptitude line's values start here; a treasure written over its start always leaves a blank before them.
 constexpr std::size_t kAptitudeColumn = 42;
 
-// A "%2d" field: the report writes fifteen of them on every line of a character. A value outside 0..99 is as wide
-// as its digits, as printf writes it.
+// "%2d" of 0..99, looked up: the report writes fifteen of these fields on every line of a character.
+constexpr std::array<std::array<char, 2>, 100> kTwoColumns = [] {
+  std::array<std::array<char, 2>, 100> texts{};
+  for (int v = 0; v < 100; ++v) {
+    texts[static_cast<std::size_t>(v)] = {v < 10 ? ' ' : static_cast<char>('0' + v / 10),
+                                          static_cast<char>('0' + v % 10)};
+  }
+  return texts;
+}();
+
+// A "%2d" field. A value outside 0..99 is as wide as its digits, as printf writes it.
 char* writeTwoColumns(char* at, int v) {
   if (v < 0 || v > 99) return std::to_chars(at, at + 11, v).ptr;
-  *at++ = v < 10 ? ' ' : static_cast<char>('0' + v / 10);
-  *at++ = static_cast<char>('0' + v % 10);
-  return at;
+  std::memcpy(at, kTwoColumns[static_cast<std::size_t>(v)].data(), 2);
+  return at + 2;
 }
 
 // Fifteen "%2d" values with a space after the fifth and the tenth, so they stand under the header's skill codes.
