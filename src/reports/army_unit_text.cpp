@@ -1,32 +1,92 @@
 #include "reports/army_unit_text.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
+#include <string_view>
 
 #include "core/ordinal.h"
 #include "core/vocabulary.h"
 
 namespace vorda {
 
-void appendArmyUnitText(std::string& line, const CVordaDoc& doc, int a) {
-  const char* race = tableText(raceArmyPrefix, doc.armyRace[a]);
-  char number[16];
-  const auto digits = std::to_chars(number, number + sizeof number, a);
-  line += tableText(qualityAbbrev, doc.armyQuality[a]);
-  line += ' ';
-  line.append(number, digits.ptr);
-  line += ordinalSuffix(a);
-  if (*race != '\0') {
-    line += ' ';
-    line += race;
+namespace {
+
+// A table text in a block of 16 bytes, so that it is copied with one move of a fixed size.
+constexpr std::size_t kBlock = 16;
+struct BlockText {
+  std::array<char, kBlock> bytes{};
+  std::size_t size = 0;
+};
+
+template <std::size_t N>
+constexpr std::size_t longest(const char* const (&table)[N]) {
+  std::size_t size = 0;
+  for (const char* text : table) size = std::max(size, std::string_view(text).size());
+  return size;
+}
+
+template <std::size_t N>
+constexpr std::array<BlockText, N> blockTexts(const char* const (&table)[N]) {
+  std::array<BlockText, N> blocks{};
+  for (std::size_t i = 0; i < N; ++i) {
+    const std::string_view text = table[i];
+    for (std::size_t c = 0; c < text.size(); ++c) blocks[i].bytes[c] = text[c];
+    blocks[i].size = text.size();
   }
-  line += doc.armyKind[a] == 3 ? " Skeletal " : " ";
-  line += tableText(armyTypeShort, doc.armyType[a]);
+  return blocks;
+}
+
+static_assert(longest(qualityAbbrev) < kBlock && longest(raceArmyPrefix) < kBlock && longest(armyTypeShort) < kBlock);
+constexpr auto kQuality = blockTexts(qualityAbbrev);
+constexpr auto kRacePrefix = blockTexts(raceArmyPrefix);
+constexpr auto kType = blockTexts(armyTypeShort);
+constexpr BlockText kNone{};
+
+template <std::size_t N>
+const BlockText& entry(const std::array<BlockText, N>& table, int i) {
+  return (i >= 0 && i < static_cast<int>(N)) ? table[static_cast<std::size_t>(i)] : kNone;
+}
+
+char* put(char* at, const BlockText& text) {
+  std::memcpy(at, text.bytes.data(), kBlock);
+  return at + text.size;
+}
+
+char* put(char* at, std::string_view text) {
+  std::memcpy(at, text.data(), text.size());
+  return at + text.size();
+}
+
+// Quality, blank, number and suffix, blank and race prefix, " Skeletal " or a blank, type: each block may write
+// 16 bytes, the number at most 11.
+constexpr std::size_t kWidest = kBlock + 1 + 11 + 2 + 1 + kBlock + 10 + kBlock;
+static_assert(kWidest <= kArmyUnitTextRoom);
+
+}  // namespace
+
+char* writeArmyUnitText(char* at, const CVordaDoc& doc, int a) {
+  at = put(at, entry(kQuality, doc.armyQuality[a]));
+  *at++ = ' ';
+  at = std::to_chars(at, at + 11, a).ptr;
+  at = put(at, std::string_view(ordinalSuffix(a)));
+  const BlockText& race = entry(kRacePrefix, doc.armyRace[a]);
+  if (race.size != 0) {
+    *at++ = ' ';
+    at = put(at, race);
+  }
+  if (doc.armyKind[a] == 3) {
+    at = put(at, std::string_view(" Skeletal "));
+  } else {
+    *at++ = ' ';
+  }
+  return put(at, entry(kType, doc.armyType[a]));
 }
 
 std::string armyUnitText(const CVordaDoc& doc, int a) {
-  std::string text;
-  appendArmyUnitText(text, doc, a);
-  return text;
+  char text[kArmyUnitTextRoom];
+  return {text, writeArmyUnitText(text, doc, a)};
 }
 
 }  // namespace vorda

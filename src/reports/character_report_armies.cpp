@@ -1,6 +1,7 @@
 // The ARMIES section: every visible army, grouped by leader and province, several units to a line.
 #include <algorithm>
-#include <charconv>
+#include <cstring>
+#include <string_view>
 
 #include "core/cformat.h"
 #include "core/document_queries.h"
@@ -14,7 +15,7 @@ namespace vorda::report {
 namespace {
 
 constexpr std::size_t kUnitLineWidth = 80;
-const std::string kUnitIndent = "   ";
+constexpr std::string_view kUnitIndent = "   ";
 
 bool isMercenary(const CVordaDoc& doc, int a) { return doc.armyKind[a] == kMercenary; }
 
@@ -36,52 +37,37 @@ int provinceOwner(const CVordaDoc& doc, int col, int row) {
   return (inRange(col, kColumns) && inRange(row, kRows)) ? doc.provinceOwner[col][row] : 255;
 }
 
-void appendNumber(std::string& line, int value) {
-  char digits[12];
-  line.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
-
-// A province's place as "(CCRR)", each part as %02d prints it.
-void appendPlace(std::string& line, int col, int row) {
-  line += '(';
-  for (const int part : {col + 1, row + 1}) {
-    if (part >= 0 && part < 10) line += '0';
-    appendNumber(line, part);
-  }
-  line += ')';
-}
-
-// Written piece by piece: the report has a line like this for every group of armies.
-std::string groupLine(const CVordaDoc& doc, int a) {
+// The line that heads a group: its leader, province and the leader's (or the province's) kingdom.
+void addGroupLine(const CVordaDoc& doc, int a, LineWriter& line, Lines& lines) {
   const int leader = doc.armyCommander[a];
   const int col = doc.armyCol[a];
   const int row = doc.armyRow[a];
-  std::string line;
   int kd = 255;
   if (leader != kNoCharacter && leader != kGarrisonCommander) {
-    line += '(';
-    appendNumber(line, leader);
-    line += ") ";
-    line += characterName(doc, leader);
+    line.put('(');
+    line.number(leader);
+    line.put(") ");
+    line.put(characterName(doc, leader));
     kd = kingdomOfCharacter(doc, leader);
   } else if (isMercenary(doc, a)) {
-    line = "(M) Mercenary";
+    line.put("(M) Mercenary");
   } else {
-    line = "(G) Garrison Commander";
+    line.put("(G) Garrison Commander");
     kd = provinceOwner(doc, col, row);
   }
-  line += " in ";
-  line += provinceDisplayName(doc, col, row);
-  line += ' ';
-  appendPlace(line, col, row);
+  line.put(" in ");
+  line.put(provinceDisplayName(doc, col, row));
+  line.put(" (");
+  putProvinceNumber(line, col, row);
+  line.put(')');
   if (kd < doc.kingdomCount()) {
-    line += " Kingdom of ";
-    line += characterName(doc, kd);
-    line += " (";
-    appendNumber(line, kd);
-    line += ')';
+    line.put(" Kingdom of ");
+    line.put(characterName(doc, kd));
+    line.put(" (");
+    line.number(kd);
+    line.put(')');
   }
-  return line;
+  line.addTo(lines);
 }
 
 // The army at position i cannot be printed: it ends the section, and the list, in place of its unit line.
@@ -90,32 +76,54 @@ void cutArmies(CVordaDoc& doc, int i, Lines& lines) {
   doc.armyListCount = static_cast<int16_t>(i);
 }
 
+// A group's unit line as it is written, on the stack: it holds at most 80 columns, or the indent and one unit, before
+// the next unit is added.
+class UnitLine {
+ public:
+  UnitLine() { std::memcpy(text_, kUnitIndent.data(), kUnitIndent.size()); }
+
+  // Adds army a and "; ", first adding the line so far to lines when the line would grow past 80 columns.
+  void add(const CVordaDoc& doc, int a, Lines& lines) {
+    char* const unit = text_ + size_;
+    char* end = writeArmyUnitText(unit, doc, a);
+    *end++ = ';';
+    *end++ = ' ';
+    const auto length = static_cast<std::size_t>(end - unit);
+    if (size_ + length > kUnitLineWidth) {
+      lines.emplace_back(text_, size_);
+      std::memmove(text_ + kUnitIndent.size(), unit, length);
+      size_ = kUnitIndent.size();
+    }
+    size_ += length;
+  }
+
+  void addTo(Lines& lines) const { lines.emplace_back(text_, size_); }
+
+ private:
+  static constexpr std::size_t kLongestUnit = kArmyUnitTextRoom + 2;
+  char text_[std::max(kUnitLineWidth, kUnitIndent.size() + kLongestUnit) + kLongestUnit];
+  std::size_t size_ = kUnitIndent.size();
+};
+
 }  // namespace
 
 void addArmies(CVordaDoc& doc, Lines& lines) {
   const int count = std::clamp<int>(doc.armyListCount, 0, kArmySlots);
   if (count == 0) return;
   addTitle(lines, "           ARMIES");
+  LineWriter group;
   int i = 0;
   while (i < count) {
     const int first = doc.armyList[i];
     if (!inRange(first, kArmySlots)) return cutArmies(doc, i, lines);
-    lines.push_back(groupLine(doc, first));
-    std::string buffer = kUnitIndent;
-    std::string unit;
+    addGroupLine(doc, first, group, lines);
+    UnitLine units;
     for (; i < count && sameGroup(doc, first, doc.armyList[i]); ++i) {
       const int a = doc.armyList[i];
       if (!isReadable(doc, a)) return cutArmies(doc, i, lines);
-      unit.clear();
-      appendArmyUnitText(unit, doc, a);
-      unit += "; ";
-      if (unit.size() + buffer.size() > kUnitLineWidth) {
-        lines.push_back(std::move(buffer));
-        buffer = kUnitIndent;
-      }
-      buffer += unit;
+      units.add(doc, a, lines);
     }
-    lines.push_back(std::move(buffer));
+    units.addTo(lines);
   }
 }
 

@@ -19,15 +19,29 @@ bool isReadable(const CVordaDoc& doc, int f) {
          treasure < kTreasureTypes;
 }
 
-std::string featureLine(const CVordaDoc& doc, int f) {
+// "%3d %-35s %-20s %s": the feature's number, its place cut to 35 columns, its guardian and treasure; a sacked
+// feature has neither.
+void addFeatureLine(const CVordaDoc& doc, int f, LineWriter& line, Lines& lines) {
   const int col = doc.featureCol[f];
   const int row = doc.featureRow[f];
-  std::string place = cformat("%02d%02d %s:%s", col + 1, row + 1, provinceDisplayName(doc, col, row).c_str(),
-                              tableText(featureTypeName, doc.featureType[f]));
-  if (place.size() > kPlaceWidth) place.resize(kPlaceWidth);
-  if (doc.featureMonster[f] == kNoMonster) return cformat("%3d %-35s sacked and looted", f, place.c_str());
-  return cformat("%3d %-35s %-20s %s", f, place.c_str(), monsterName[doc.featureMonster[f]],
-                 doc.treasureTypeName[doc.treasureType[f]].data());
+  line.number(f, 3);
+  line.put(' ');
+  const std::size_t place = line.size();
+  putProvinceNumber(line, col, row);
+  line.put(' ');
+  line.put(provinceDisplayName(doc, col, row));
+  line.put(':');
+  line.put(tableText(featureTypeName, doc.featureType[f]));
+  line.resize(place + kPlaceWidth);
+  if (doc.featureMonster[f] == kNoMonster) {
+    line.put(" sacked and looted");
+  } else {
+    line.put(' ');
+    line.leftAligned(monsterName[doc.featureMonster[f]], 20);
+    line.put(' ');
+    line.put(slotView(doc.treasureTypeName[static_cast<std::size_t>(doc.treasureType[f])]));
+  }
+  line.addTo(lines);
 }
 
 }  // namespace
@@ -36,6 +50,7 @@ void addFeatures(CVordaDoc& doc, Lines& lines) {
   if (doc.knownFeatureCount == 0) return;
   addTitle(lines, "           FEATURES");
   lines.push_back(cformat("%3s %-35s %-20s %s", "#", "Prov Provice Name and Feature", "Monster", "Treasure"));
+  LineWriter line;
   for (int i = 0; i < doc.knownFeatureCount; ++i) {
     const int f = doc.knownFeatures[i];
     if (!isReadable(doc, f)) {
@@ -43,7 +58,7 @@ void addFeatures(CVordaDoc& doc, Lines& lines) {
       doc.knownFeatureCount = static_cast<uint8_t>(i);
       return;
     }
-    lines.push_back(featureLine(doc, f));
+    addFeatureLine(doc, f, line, lines);
   }
 }
 

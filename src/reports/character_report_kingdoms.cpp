@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <array>
 
-#include "core/cformat.h"
 #include "core/document_queries.h"
 #include "core/vocabulary.h"
 #include "reports/character_report_sections.h"
@@ -11,6 +10,9 @@
 namespace vorda::report {
 
 namespace {
+
+// The discovery names fill this many columns; a column of three for each of the player's kings follows.
+constexpr std::size_t kDiscoveryColumn = 55;
 
 std::vector<int> ownKings(const CVordaDoc& doc) {
   std::vector<int> kings;
@@ -44,38 +46,54 @@ std::array<bool, 256> knownFeatureSet(const CVordaDoc& doc) {
 
 void addDiscoveries(const CVordaDoc& doc, Lines& lines) {
   const std::vector<int> kings = ownKings(doc);
-  std::string title = cformat("%-55s", "           SAGE DISCOVERIES");
-  for (int king : kings) title += cformat("%02d ", king);
-  addTitle(lines, title);
+  LineWriter line;
+  line.leftAligned("           SAGE DISCOVERIES", kDiscoveryColumn);
+  for (int king : kings) {
+    line.twoDigits(king);
+    line.put(' ');
+  }
+  lines.emplace_back();  // the title between its empty lines
+  line.addTo(lines);
+  lines.emplace_back();
   bool any = false;
   for (const DiscoveryEntry& entry : discoveryTable) {
     const uint32_t mask = doc.discoveryKnownBy[entry.number];
     if (mask == 0) continue;
-    std::string line = cformat("%-55s", entry.description);
-    for (int king : kings) line += (mask & kingdomBit(king)) != 0 ? " y " : "   ";
-    lines.push_back(line);
+    line.leftAligned(entry.description, kDiscoveryColumn);
+    for (int king : kings) line.put((mask & kingdomBit(king)) != 0 ? " y " : "   ");
+    line.addTo(lines);
     any = true;
   }
-  if (!any) lines.push_back("None at present.");
+  if (!any) lines.emplace_back("None at present.");
 }
 
+// "%3d %02d%02d %4d %s %s %s": kingdom, home castle, tax total, the king's title, name and suffix; the castle is
+// " ?? " when its place is not known.
 void addKingdomSummaries(const CVordaDoc& doc, Lines& lines) {
   addTitle(lines, "           KINGDOM SUMMARIES");
-  lines.push_back("  # Home  Tax Name");
+  lines.emplace_back("  # Home  Tax Name");
   const int kingdoms = std::clamp<int>(doc.kingdomCount(), 0, kKingdomSlots);
   const std::array<int, 256> taxes = taxTotals(doc);
   const std::array<bool, 256> known = knownFeatureSet(doc);
+  LineWriter line;
   for (int kd = 0; kd < kingdoms; ++kd) {
-    const std::string title = slotText(doc.kingTitle[kd]);
-    const std::string name = characterName(doc, kd);
-    const std::string suffix = slotText(doc.kingSuffix[kd]);
-    if (kd < kFeatureSlots && known[static_cast<size_t>(kd)]) {
-      lines.push_back(cformat("%3d %02d%02d %4d %s %s %s", kd, doc.featureCol[kd] + 1, doc.featureRow[kd] + 1,
-                              taxes[static_cast<size_t>(kd)], title.c_str(), name.c_str(), suffix.c_str()));
+    const auto k = static_cast<std::size_t>(kd);
+    line.number(kd, 3);
+    line.put(' ');
+    if (kd < kFeatureSlots && known[k]) {
+      putProvinceNumber(line, doc.featureCol[k], doc.featureRow[k]);
     } else {
-      lines.push_back(cformat("%3d  ??  %4d %s %s %s", kd, taxes[static_cast<size_t>(kd)], title.c_str(), name.c_str(),
-                              suffix.c_str()));
+      line.put(" ?? ");
     }
+    line.put(' ');
+    line.number(taxes[k], 4);
+    line.put(' ');
+    line.put(slotView(doc.kingTitle[k]));
+    line.put(' ');
+    line.put(characterName(doc, kd));
+    line.put(' ');
+    line.put(slotView(doc.kingSuffix[k]));
+    line.addTo(lines);
   }
 }
 

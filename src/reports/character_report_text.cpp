@@ -1,6 +1,9 @@
 #include "reports/character_report_text.h"
 
-#include "core/cformat.h"
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <utility>
 
 namespace vorda::report {
 
@@ -10,25 +13,34 @@ constexpr std::size_t kNameFieldWidth = 15;
 
 }  // namespace
 
-std::string characterName(const CVordaDoc& doc, int c) {
+std::string_view characterName(const CVordaDoc& doc, int c) {
   if (c < 0 || c >= kCharacterSlots) return {};
-  return slotText(doc.charName[c]);
+  return slotView(doc.charName[static_cast<std::size_t>(c)]);
 }
 
-std::string nameField(const CVordaDoc& doc, int c) {
-  std::string field = characterName(doc, c);
-  const std::size_t nameLength = field.size();
-  field.resize(kNameFieldWidth, ' ');
-  const std::string number = cformat("(%d)", c);
-  const std::size_t at =
-      nameLength + 1 + number.size() <= kNameFieldWidth ? nameLength + 1 : kNameFieldWidth - number.size();
-  field.replace(at, number.size(), number);
-  return field;
+void putNameField(LineWriter& line, const CVordaDoc& doc, int c) {
+  char field[kNameFieldWidth];
+  std::memset(field, ' ', sizeof field);
+  const std::string_view name = characterName(doc, c);
+  std::copy_n(name.data(), std::min(name.size(), kNameFieldWidth), field);
+  char number[kNameFieldWidth];
+  number[0] = '(';
+  char* end = std::to_chars(number + 1, number + sizeof number - 1, c).ptr;
+  *end++ = ')';
+  const auto size = static_cast<std::size_t>(end - number);
+  const std::size_t at = name.size() + 1 + size <= kNameFieldWidth ? name.size() + 1 : kNameFieldWidth - size;
+  std::memcpy(field + at, number, size);
+  line.put(std::string_view(field, sizeof field));
 }
 
-void addTitle(std::vector<std::string>& lines, const std::string& title) {
+void putProvinceNumber(LineWriter& line, int col, int row) {
+  line.twoDigits(col + 1);
+  line.twoDigits(row + 1);
+}
+
+void addTitle(std::vector<std::string>& lines, std::string title) {
   lines.emplace_back();
-  lines.push_back(title);
+  lines.push_back(std::move(title));
   lines.emplace_back();
 }
 

@@ -1,22 +1,36 @@
 #pragma once
 // Small pieces of text shared by the character report's sections.
 
+#include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/document.h"
 #include "core/vocabulary.h"
+#include "reports/character_report_line.h"
 
 namespace vorda::report {
 
-// Character c's name, or "" for a number that names no character slot.
-std::string characterName(const CVordaDoc& doc, int c);
+// A name slot's text up to its NUL or the slot's end.
+template <std::size_t N>
+std::string_view slotView(const std::array<char, N>& slot) {
+  std::size_t n = 0;
+  while (n < N && slot[n] != '\0') ++n;
+  return {slot.data(), n};
+}
 
-// The 15-column name field that starts many lines: the name with "(c)" after it, or "(c)" over its end.
-std::string nameField(const CVordaDoc& doc, int c);
+// Character c's name, or "" for a number that names no character slot.
+std::string_view characterName(const CVordaDoc& doc, int c);
+
+// Writes the 15-column name field that starts many lines: the name with "(c)" after it, or "(c)" over its end.
+void putNameField(LineWriter& line, const CVordaDoc& doc, int c);
+
+// Writes a province's number CCRR, each part as %02d writes it.
+void putProvinceNumber(LineWriter& line, int col, int row);
 
 // A section title: an empty line, the title, an empty line.
-void addTitle(std::vector<std::string>& lines, const std::string& title);
+void addTitle(std::vector<std::string>& lines, std::string title);
 
 }  // namespace vorda::report

@@ -53,5 +53,20 @@ TEST(Cformat, TextsPadAndMixWithNumbers) {
   EXPECT_EQ(cformat("%c%d", 'A', 3), libraryText("%c%d", 'A', 3)) << "a conversion of its own goes to the library";
 }
 
+// Most texts are written on the stack in a buffer of a few hundred bytes, and a number or a blank run may be
+// written in blocks of a fixed size there: a field that ends at, or just past, the buffer's end is still written
+// whole and exactly.
+TEST(Cformat, FieldsAtTheEndOfTheStackBufferWriteWhole) {
+  for (std::size_t length = 200; length <= 270; ++length) {
+    const std::string text(length, 'x');
+    for (const char* format : {"%s%d", "%s%5d", "%s%-5d|", "%s%05d", "%s%20d", "%s%%%d"}) {
+      for (int v : {7, -123456, INT_MIN}) {
+        EXPECT_EQ(cformat(format, text.c_str(), v), libraryText(format, text.c_str(), v)) << format << length << v;
+      }
+    }
+    EXPECT_EQ(cformat("%s%-20s|", text.c_str(), "ab"), libraryText("%s%-20s|", text.c_str(), "ab")) << length;
+  }
+}
+
 }  // namespace
 }  // namespace vorda

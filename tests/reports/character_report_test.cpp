@@ -141,6 +141,39 @@ TEST(CharacterReport, PrintsTheWholeReportOfASmallGame) {
                   "  2  ??     0 King Cadoc the Bold", "  3  ??     0 King Dagmar the Bold", ""));
 }
 
+// The first treasure is written over the start of the aptitude line, the others on lines of their own; the
+// widest treasure text (a three-digit number and a thirty-character kind) still leaves the aptitude columns alone.
+TEST(CharacterReport, TreasuresStandBeforeTheAptitudeColumns) {
+  struct Case {
+    int treasure;
+    const char* kind;
+    const char* text;
+  };
+  const Case cases[] = {
+      {4, "Ring", "/4   Ring"},
+      {57, "", "/57  "},
+      {250, "Staff of the Thirty Characters", "/250 Staff of the Thirty Characters"},
+  };
+  for (const Case& c : cases) {
+    auto doc = smallGame();
+    addOwn(*doc, 20);
+    doc->charKingdom[20] = 1;
+    doc->charAptitude[20] = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5};
+    doc->treasureCount() = 251;
+    for (int t : {c.treasure, 3}) {
+      doc->treasureType[t] = 50;
+      doc->treasureHolder[t] = 20;
+      doc->heldTreasures[doc->heldTreasureCount++] = static_cast<uint8_t>(t);
+    }
+    setSlotText(doc->treasureTypeName[50], c.kind);
+    const auto lines = report(*doc, ReportFlags{false, true, false});
+    ASSERT_GE(lines.size(), 6u);
+    const std::string aptitudes = "  0  9 8 7 6 5  4 3 2 1 0  1 2 3 4 5";
+    EXPECT_EQ(lines[4], std::string(c.text) + std::string(42 - std::string(c.text).size(), ' ') + aptitudes) << c.text;
+    EXPECT_EQ(lines[5], "/3   " + std::string(c.kind)) << c.text;
+  }
+}
+
 bool hasLineStarting(const std::vector<std::string>& lines, const std::string& start) {
   return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(start); });
 }
