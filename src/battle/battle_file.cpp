@@ -206,7 +206,7 @@ bool loadBattleFile(const std::string& path, int16_t gameNumber, CBattleSetup& s
     host.tell(std::string(kBattleFileCantOpen) + "\r\n" + read.reason);
     return false;
   }
-  return readBattleFile(read.contents->bytes, gameNumber, setup, attackers, defenders, host);
+  return readBattleFile(read.contents->bytes.view(), gameNumber, setup, attackers, defenders, host);
 }
 
 }  // namespace vorda

@@ -4,6 +4,8 @@
 
 namespace vorda {
 
+CVordaDoc::CVordaDoc() = default;
+
 void CVordaDoc::addObserver(DocumentObserver* observer) {
   if (std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) observers_.push_back(observer);
 }

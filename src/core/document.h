@@ -4,8 +4,10 @@
 // editors change the orders. The document owns every table, list and text it holds; views and dialogs keep only
 // references to it and register as observers to hear about changes.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +42,9 @@ inline constexpr int kHintTurn = 7;
 
 class CVordaDoc : public DocumentTables {
  public:
-  CVordaDoc() = default;
+  // Defined with the document, so that a document made by value (make_unique<CVordaDoc>()) is not zero-filled
+  // whole before its members' initialisers fill every table again.
+  CVordaDoc();
   CVordaDoc(const CVordaDoc&) = delete;
   CVordaDoc& operator=(const CVordaDoc&) = delete;
 
@@ -83,9 +87,8 @@ class CVordaDoc : public DocumentTables {
 // The text of a NUL-terminated slot, up to its NUL or the slot's end.
 template <size_t N>
 std::string slotText(const std::array<char, N>& slot) {
-  size_t n = 0;
-  while (n < N && slot[n] != '\0') ++n;
-  return std::string(slot.data(), n);
+  const void* nul = std::memchr(slot.data(), '\0', N);
+  return std::string(slot.data(), nul ? static_cast<size_t>(static_cast<const char*>(nul) - slot.data()) : N);
 }
 
 // Stores text in a slot followed by a NUL, cut to N - 1 characters so that the last byte stays NUL; the bytes
@@ -93,7 +96,7 @@ std::string slotText(const std::array<char, N>& slot) {
 template <size_t N>
 void setSlotText(std::array<char, N>& slot, std::string_view text) {
   const size_t n = text.size() < N - 1 ? text.size() : N - 1;
-  for (size_t i = 0; i < n; ++i) slot[i] = text[i];
+  std::copy_n(text.data(), n, slot.data());
   slot[n] = '\0';
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "core/text_compare.h"
@@ -16,9 +17,17 @@ std::filesystem::path folderOf(const std::string& dir) {
   return dir.empty() ? std::filesystem::path(".") : std::filesystem::path(dir);
 }
 
-std::string foldedName(std::string name) {
-  for (char& c : name) c = asciiLower(c);
-  return name;
+char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// How a and b compare without regard to ASCII letter case: their lower-case forms, byte by byte as strings compare.
+int compareFolded(std::string_view a, std::string_view b) {
+  const size_t common = std::min(a.size(), b.size());
+  for (size_t i = 0; i < common; ++i) {
+    const auto x = static_cast<unsigned char>(lowered(a[i]));
+    const auto y = static_cast<unsigned char>(lowered(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 }  // namespace
@@ -45,13 +54,13 @@ FolderListing::FolderListing(const std::string& dir) : dir_(dir) {
   if (folder == nullptr) return;
   readable_ = true;
   while (const dirent* entry = ::readdir(folder)) {
-    std::string name = entry->d_name;
-    if (name == "." || name == "..") continue;
-    entries_.push_back({foldedName(name), std::move(name)});
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names_.emplace_back(name);
   }
   ::closedir(folder);
-  std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-    return a.folded != b.folded ? a.folded < b.folded : a.name < b.name;
+  std::sort(names_.begin(), names_.end(), [](const std::string& a, const std::string& b) {
+    const int order = compareFolded(a, b);
+    return order != 0 ? order < 0 : a < b;
   });
 }
 
@@ -62,14 +71,14 @@ std::optional<std::string> FolderListing::find(const std::string& name) const {
     if (std::filesystem::exists(folderOf(dir_) / name, error)) return name;
     return std::nullopt;
   }
-  const std::string folded = foldedName(name);
-  const auto first = std::lower_bound(entries_.begin(), entries_.end(), folded,
-                                      [](const Entry& entry, const std::string& key) { return entry.folded < key; });
-  if (first == entries_.end() || first->folded != folded) return std::nullopt;
-  for (auto match = first; match != entries_.end() && match->folded == folded; ++match) {
-    if (match->name == name) return name;
+  const auto first =
+      std::lower_bound(names_.begin(), names_.end(), name,
+                       [](const std::string& entry, const std::string& key) { return compareFolded(entry, key) < 0; });
+  if (first == names_.end() || compareFolded(*first, name) != 0) return std::nullopt;
+  for (auto match = first; match != names_.end() && compareFolded(*match, name) == 0; ++match) {
+    if (*match == name) return name;
   }
-  return first->name;
+  return *first;
 }
 
 }  // namespace vorda

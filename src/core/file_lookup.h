@@ -23,13 +23,10 @@ class FolderListing {
  private:
   std::string dir_;
   bool readable_ = false;
-  struct Entry {
-    std::string folded;  // the name in lower case
-    std::string name;
-  };
-  // Sorted by folded name, then by name: the names that match one another without regard to case lie together, the
-  // first in byte order first. Game files' names are short enough to need no allocation of their own.
-  std::vector<Entry> entries_;
+  // Sorted by their lower-case forms, then as they are spelt: the names that match one another without regard to
+  // case lie together, the first in byte order first. Game files' names are short enough to need no allocation of
+  // their own.
+  std::vector<std::string> names_;
 };
 
 }  // namespace vorda

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 #include "core/cformat.h"
 #include "core/message_paths.h"
@@ -51,19 +53,22 @@ FileReadResult readFileContents(const std::string& path, std::size_t limit) {
   if (::fstat(fd.get(), &info) != 0) return failure(true, errno);
   if (!S_ISREG(info.st_mode)) return {std::nullopt, true, notRegularFileReason(info.st_mode)};
 
-  FileContents contents;
   // Room for one byte more than the file holds, so that the read that finds its end needs no larger buffer; one
   // byte past the limit tells a file of exactly the limit from a longer one.
   const auto size = static_cast<std::size_t>(std::max<off_t>(info.st_size, 0));
-  contents.bytes.resize(std::min(size, limit) + 1);
+  std::size_t capacity = std::min(size, limit) + 1;
+  auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
   std::size_t filled = 0;
   for (;;) {
     // A file that grew while it was read takes a larger buffer.
-    if (filled == contents.bytes.size()) {
+    if (filled == capacity) {
       if (filled > limit) break;
-      contents.bytes.resize(std::min(limit + 1, std::max<std::size_t>(filled * 2, 65536)));
+      capacity = std::min(limit + 1, std::max<std::size_t>(filled * 2, 65536));
+      auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+      std::memcpy(larger.get(), buffer.get(), filled);
+      buffer = std::move(larger);
     }
-    const ssize_t got = ::read(fd.get(), contents.bytes.data() + filled, contents.bytes.size() - filled);
+    const ssize_t got = ::read(fd.get(), buffer.get() + filled, capacity - filled);
     if (got < 0) {
       if (errno == EINTR) continue;
       return failure(true, errno);
@@ -73,8 +78,7 @@ FileReadResult readFileContents(const std::string& path, std::size_t limit) {
     // The whole file as its size says: no read is spent on finding its end.
     if (size > 0 && filled == size) break;
   }
-  contents.truncated = filled > limit;
-  contents.bytes.resize(std::min(filled, limit));
+  FileContents contents{FileBytes(std::move(buffer), std::min(filled, limit)), filled > limit};
   return {std::move(contents), true, {}};
 }
 
@@ -82,7 +86,7 @@ std::string unreadableFileMessage(const std::string& path, const std::string& re
   return cformat("The file %s could not be read: %s", messagePath(path).c_str(), reason.c_str());
 }
 
-std::optional<std::string> readOptionalFile(const std::string& path, Host& host) {
+std::optional<FileBytes> readOptionalFile(const std::string& path, Host& host) {
   FileReadResult read = readFileContents(path);
   if (read.contents) return std::move(read.contents->bytes);
   if (read.exists) host.tell(unreadableFileMessage(path, read.reason));

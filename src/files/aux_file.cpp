@@ -165,7 +165,7 @@ bool mergeAuxInfoFrom(CVordaDoc& doc, const std::string& path, Host& host) {
     return false;
   }
   doc.history.record("Merge Aux Info", ChangeKind::Knowledge);
-  std::istringstream in(std::move(read.contents->bytes));
+  std::istringstream in(std::string(read.contents->bytes.view()));
   readAuxInfo(doc, in);
   doc.history.commit();
   doc.updateAllViews(kHintTurn);

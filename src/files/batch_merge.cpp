@@ -1,7 +1,6 @@
 #include "files/batch_merge.h"
 
 #include <optional>
-#include <span>
 #include <sstream>
 
 #include "core/file_reading.h"
@@ -57,14 +56,13 @@ void mergeAll(CVordaDoc& doc, const std::vector<BatchCandidate>& candidates, con
   // A file merged a moment ago may have brought in the king of a later candidate.
   for (const BatchCandidate& candidate : candidates) {
     if (isAlreadyIncorporated(doc, candidate.fileName)) continue;
-    if (std::optional<std::string> bytes = readOptionalFile(candidate.path, host)) {
-      mergeXkBytes(doc, std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), candidate.caption,
-                   host);
+    if (const std::optional<FileBytes> bytes = readOptionalFile(candidate.path, host)) {
+      mergeXkBytes(doc, bytes->octets(), candidate.caption, host);
     }
   }
   if (!aux) return;
-  if (std::optional<std::string> bytes = readOptionalFile(findGameFile(*aux).value_or(aux->path()), host)) {
-    std::istringstream in(std::move(*bytes));
+  if (const std::optional<FileBytes> bytes = readOptionalFile(findGameFile(*aux).value_or(aux->path()), host)) {
+    std::istringstream in(std::string(bytes->view()));
     readAuxInfo(doc, in);
   }
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
-#include <string>
+#include <string_view>
 
 namespace vorda {
 
@@ -53,8 +53,9 @@ class ByteReader {
     need(n);
     pos_ += n;
   }
-  // A name: a length byte and that many characters, of which the first maxChars are kept.
-  std::string text(size_t maxChars);
+  // A name: a length byte and that many characters, of which the first maxChars are kept. The name lies in the
+  // reader's bytes and lasts as long as they do.
+  std::string_view text(size_t maxChars);
 
   bool atEnd() const { return pos_ == data_.size(); }
   size_t position() const { return pos_; }
@@ -68,12 +69,12 @@ class ByteReader {
   size_t pos_ = 0;
 };
 
-inline std::string ByteReader::text(size_t maxChars) {
+inline std::string_view ByteReader::text(size_t maxChars) {
   const size_t length = byte();
   need(length);
   const auto* first = reinterpret_cast<const char*>(data_.data() + pos_);
   pos_ += length;
-  return std::string(first, length < maxChars ? length : maxChars);
+  return {first, length < maxChars ? length : maxChars};
 }
 
 // A fixed field whose first byte is a length L: its first min(L, maxChars) characters are moved to the front and

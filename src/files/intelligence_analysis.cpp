@@ -26,7 +26,7 @@ void readReports(SightingTable& table, const CVordaDoc& doc, int k, const CVorda
     if (!path) continue;
     FileReadResult read = readFileContents(*path);
     if (!read.contents) continue;
-    std::istringstream in(std::move(read.contents->bytes));
+    std::istringstream in(std::string(read.contents->bytes.view()));
     readIntelligenceReport(table, in, k, doc.turnNumber(), latest);
   }
 }

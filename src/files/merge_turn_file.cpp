@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <span>
 
 #include "core/cformat.h"
 #include "core/file_reading.h"
@@ -57,9 +56,7 @@ bool mergeTurnFile(CVordaDoc& doc, const std::string& path, Host& host) {
     return false;
   }
   doc.history.record("Merge " + upperCase(file.fileName()), ChangeKind::Knowledge);
-  const std::string& bytes = read.contents->bytes;
-  const bool merged = mergeXkBytes(doc, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
-                                   upperCase(file.path()), host);
+  const bool merged = mergeXkBytes(doc, read.contents->bytes.octets(), upperCase(file.path()), host);
   doc.history.commit();
   doc.updateAllViews(kHintTurn);
   return merged;

@@ -33,7 +33,7 @@ class AllySections : public XkSections {
 
   // "Ldr-" names are the moderator's placeholders for leaders the ally does not know; the character being
   // created this turn by the player is named by the player.
-  void characterName(int k, const std::string& name) override {
+  void characterName(int k, std::string_view name) override {
     const bool playersNewCharacter = k == doc_.characterCount() && kingdomOfCharacter(doc_, k) == doc_.playerKingdom;
     if (!name.starts_with("Ldr-") && !playersNewCharacter) setSlotText(doc_.charName[k], name);
   }
@@ -148,7 +148,7 @@ class AllySections : public XkSections {
     });
   }
 
-  void discovery(int d, const std::string& name) override { storeDiscovery(doc_, d, name, ally_.kingdom); }
+  void discovery(int d, std::string_view name) override { storeDiscovery(doc_, d, name, ally_.kingdom); }
   void kingdomValues(const KingdomValues& values) override { storeKingdomValues(doc_, ally_.kingdom, values); }
 
   // Of the tail only the army types and the allegiances are taken; ability tables and heraldry stay the player's.

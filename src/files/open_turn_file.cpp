@@ -2,8 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <span>
-#include <string_view>
 
 #include "core/cformat.h"
 #include "core/file_reading.h"
@@ -31,8 +29,8 @@ void loadResults(CVordaDoc& doc, const std::string& turnPath, const FolderListin
   if (!name) return;
   const std::optional<std::string> found = findGameFile(*name, folder);
   if (!found) return;
-  if (const std::optional<std::string> bytes = readOptionalFile(*found, host))
-    doc.resultsLines = loadResultsText(*bytes);
+  if (const std::optional<FileBytes> bytes = readOptionalFile(*found, host))
+    doc.resultsLines = loadResultsText(bytes->view());
 }
 
 // Reads this turn's Moves file; false when there is none or it could not be read. A file that is there but could
@@ -52,7 +50,7 @@ bool loadThisTurnsOrders(CVordaDoc& doc, const std::string& turnPath, const Fold
     host.tell(
         cformat("The Moves file %s could not be read: %s", messagePath(*moves).c_str(), doc.movesFileUnread.c_str()));
   }
-  readMovesFile(doc, doc.playerKingdom, std::string_view(read.contents->bytes), MovesReadMode::Normal, host);
+  readMovesFile(doc, doc.playerKingdom, read.contents->bytes.view(), MovesReadMode::Normal, host);
   return true;
 }
 
@@ -63,9 +61,9 @@ void loadSavedOrders(CVordaDoc& doc, const std::string& turnPath, const FolderLi
   if (!previous) return;
   const std::optional<std::string> old = findGameFile(*previous, folder);
   if (!old) return;
-  const std::optional<std::string> bytes = readOptionalFile(*old, host);
+  const std::optional<FileBytes> bytes = readOptionalFile(*old, host);
   if (!bytes) return;
-  readMovesFile(doc, doc.playerKingdom, std::string_view(*bytes), MovesReadMode::CarryOver, host);
+  readMovesFile(doc, doc.playerKingdom, bytes->view(), MovesReadMode::CarryOver, host);
   for (int k = 0; k < doc.maxCharacters; ++k) clearOrders(doc.charOrders[k]);
   doc.treatMask[doc.playerKingdom] = 0;
   doc.breakMask[doc.playerKingdom] = 0;
@@ -79,8 +77,8 @@ bool loadHeraldry(CVordaDoc& doc, const std::string& turnPath, const FolderListi
     if (!isEmptyHeraldry(doc.heraldry[kd])) continue;
     const std::optional<std::string> file = findGameFile(heraldryFileName(turnPath, kd), folder);
     if (!file) continue;
-    if (const std::optional<std::string> bytes = readOptionalFile(*file, host))
-      readHeraldryText(doc.heraldry[kd], *bytes);
+    if (const std::optional<FileBytes> bytes = readOptionalFile(*file, host))
+      readHeraldryText(doc.heraldry[kd], bytes->view());
   }
   for (int kd = 0; kd < static_cast<int>(doc.heraldry.size()); ++kd) {
     applyAncestralHeraldry(doc, kd, settings.heraldryDirectory, host);
@@ -90,7 +88,7 @@ bool loadHeraldry(CVordaDoc& doc, const std::string& turnPath, const FolderListi
 
 // The turn file's bytes; none, after "Sorry cannot open the file..." with the system's reason, when it cannot be
 // read.
-std::optional<std::string> readTurnBytes(const GameFileName& file, const FolderListing& folder, Host& host) {
+std::optional<FileBytes> readTurnBytes(const GameFileName& file, const FolderListing& folder, Host& host) {
   const std::optional<std::string> found = findGameFile(file, folder);
   const std::string shown = found.value_or(file.path());
   FileReadResult read = found ? readFileContents(*found) : FileReadResult{std::nullopt, false, std::strerror(ENOENT)};
@@ -117,10 +115,10 @@ bool openTurnFile(CVordaDoc& doc, const std::string& path, const Settings& setti
   const FolderListing folder(file.directory);
   loadResults(doc, turnPath, folder, host);
 
-  const std::optional<std::string> bytes = readTurnBytes(file, folder, host);
+  const std::optional<FileBytes> bytes = readTurnBytes(file, folder, host);
   if (!bytes) return false;
   doc.pathName = upperCasePath(turnPath);
-  if (!readTurnBytes(doc, std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), host)) {
+  if (!readTurnBytes(doc, bytes->octets(), host)) {
     return false;
   }
   // The directory stays as given, so that the game's other files are found beside the turn file.

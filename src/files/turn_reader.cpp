@@ -85,7 +85,7 @@ class TurnSections : public XkSections {
   explicit TurnSections(CVordaDoc& doc) : doc_(doc) {}
 
   // Character k's defaults are set once its name is read.
-  void characterName(int k, const std::string& name) override {
+  void characterName(int k, std::string_view name) override {
     setSlotText(doc_.charName[k], name);
     doc_.myCharacters[k] = 0;
     doc_.charKingdom[k] = k < doc_.kingdomCount() ? kNoKingdom : kUnknownOwner;
@@ -202,7 +202,7 @@ class TurnSections : public XkSections {
     for (size_t i = 0; i < keyed.size(); ++i) doc_.armyList[i] = listed[static_cast<size_t>(keyed[i].second)];
   }
 
-  void discovery(int d, const std::string& name) override { storeDiscovery(doc_, d, name, player()); }
+  void discovery(int d, std::string_view name) override { storeDiscovery(doc_, d, name, player()); }
 
   void kingdomValues(const KingdomValues& values) override {
     storeKingdomValues(doc_, player(), values);

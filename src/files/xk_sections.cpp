@@ -244,7 +244,7 @@ void XkDecoder::fillArmy(ArmyRecord& r) {
 
 void XkDecoder::discoveries() {
   for (int d = in_.byte(); d != kEndKey; d = in_.byte()) {
-    const std::string name = in_.text(kDiscoveryNameChars);
+    const std::string_view name = in_.text(kDiscoveryNameChars);
     if (d < kDiscoverySlots) sections_.discovery(d, name);
   }
 }
@@ -420,7 +420,7 @@ void storeArmy(CVordaDoc& doc, const ArmyRecord& record) {
   store(doc.armyKind[a], record.secondKind);
 }
 
-void storeDiscovery(CVordaDoc& doc, int d, const std::string& name, int kingdom) {
+void storeDiscovery(CVordaDoc& doc, int d, std::string_view name, int kingdom) {
   setSlotText(doc.discoveryName[d], name);
   doc.discoveryKnownBy[d] |= kingdomBit(kingdom);
 }

@@ -11,7 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/document.h"
@@ -72,7 +72,7 @@ struct KingTexts {
 // Section 9.
 struct ProvinceRecord {
   int col = 0, row = 0;
-  std::optional<std::string> name;
+  std::optional<std::string_view> name;  // in the file's bytes, as every name of a record
   std::optional<int16_t> terrain, race, word;
   std::optional<uint8_t> explored, mark;
   bool markIsFileKingdom = false;  // then tax and the army types follow
@@ -94,7 +94,7 @@ struct FeatureRecord {
 struct TreasureRecord {
   int t = 0;
   std::optional<int16_t> type, value, holder;  // a value only for types of 70 and above
-  std::optional<std::string> name;             // the name of the treasure's type
+  std::optional<std::string_view> name;        // the name of the treasure's type
   bool complete = false;
 };
 
@@ -128,7 +128,7 @@ class XkSections {
  public:
   virtual ~XkSections() = default;
 
-  virtual void characterName(int k, const std::string& name) = 0;
+  virtual void characterName(int k, std::string_view name) = 0;
   virtual void characterRecord(const CharacterRecord& record) = 0;
   virtual void locatedCharacter(const LocatedCharacter& record) = 0;
   virtual void race(int k, int16_t race) = 0;
@@ -141,7 +141,7 @@ class XkSections {
   virtual void armiesBegin() {}
   virtual void army(const ArmyRecord& record) = 0;
   virtual void armiesEnd() = 0;
-  virtual void discovery(int d, const std::string& name) = 0;
+  virtual void discovery(int d, std::string_view name) = 0;
   virtual void kingdomValues(const KingdomValues& values) = 0;
   virtual void tailArmyType(int c, int r, int i, int16_t type) = 0;
   virtual void allegiance(int k, uint8_t kingdom) = 0;
@@ -170,7 +170,7 @@ void storeCharacterWordsAndBytes(CVordaDoc& doc, const CharacterRecord& record);
 void storeProvinceDescription(CVordaDoc& doc, const ProvinceRecord& record);
 void storeFeature(CVordaDoc& doc, const FeatureRecord& record);
 void storeArmy(CVordaDoc& doc, const ArmyRecord& record);
-void storeDiscovery(CVordaDoc& doc, int d, const std::string& name, int kingdom);
+void storeDiscovery(CVordaDoc& doc, int d, std::string_view name, int kingdom);
 void storeKingdomValues(CVordaDoc& doc, int kingdom, const KingdomValues& values);
 
 }  // namespace vorda

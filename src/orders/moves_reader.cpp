@@ -62,6 +62,9 @@ class MovesReader {
   MovesTokens tokens_;
   Host& host_;
   int32_t movesVersion_ = 0;
+  // The items of the list being read, moved into a list of their own number once it is read whole: a list grown
+  // item by item would take an allocation at each doubling.
+  OrderList listItems_;
   bool stoppedDeep_ = false;
   bool commentsCut_ = false;
 };
@@ -131,7 +134,7 @@ void MovesReader::readKingLines() {
   tokens_.skipOne();
   for (auto* slot : {&doc_.charName[k], &doc_.kingTitle[k]}) {
     bool complete = false;
-    const std::optional<std::string> text = tokens_.line(kMaxLine, &complete);
+    const std::optional<std::string_view> text = tokens_.line(kMaxLine, &complete);
     tokens_.skipOne();
     if (text && complete && !text->empty()) setSlotText(*slot, *text);
   }
@@ -310,7 +313,8 @@ void MovesReader::readNested(CharacterOrders& record, int p, Layout layout, int 
 }
 
 std::optional<OrderList> MovesReader::readList(Layout layout, ListKind kind) {
-  OrderList list;
+  OrderList& list = listItems_;
+  list.clear();
   std::optional<int32_t> previous;
   for (;;) {
     const std::optional<int32_t> value = tokens_.number();
@@ -329,7 +333,7 @@ std::optional<OrderList> MovesReader::readList(Layout layout, ListKind kind) {
     if (kept && item.value == 0 && item.argument == kNoSpell) list.pop_back();
   }
   if (list.empty()) return std::nullopt;
-  return list;
+  return OrderList(std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
 }
 
 void MovesReader::readItemDetails(OrderItem& item, int32_t value, Layout layout, ListKind kind) {
@@ -354,10 +358,10 @@ std::string MovesReader::readSayText() {
   std::string text;
   for (;;) {
     bool complete = false;
-    const std::optional<std::string> line = tokens_.line(kMaxLine, &complete);
+    const std::optional<std::string_view> line = tokens_.line(kMaxLine, &complete);
     tokens_.skipOne();
     if (!line || !complete || line->empty() || *line == " ") break;
-    text += line->substr(0, kMaxSayText - std::min(kMaxSayText, text.size()));
+    text.append(line->substr(0, kMaxSayText - std::min(kMaxSayText, text.size())));
   }
   return text;
 }
@@ -367,10 +371,10 @@ std::vector<std::string> MovesReader::readComments() {
   if (stoppedDeep_) return {};
   std::vector<std::string> comments;
   size_t count = 0;
-  while (const std::optional<std::string> line = tokens_.line(kMaxLine)) {
+  while (const std::optional<std::string_view> line = tokens_.line(kMaxLine)) {
     if (line->size() < kMinCommentLength) continue;
     ++count;
-    if (comments.size() < kMaxMovesComments) comments.push_back(*line);
+    if (comments.size() < kMaxMovesComments) comments.emplace_back(*line);
   }
   if (comments.empty()) return comments;
   commentsCut_ = count > comments.size();

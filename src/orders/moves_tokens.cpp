@@ -1,57 +1,103 @@
 #include "orders/moves_tokens.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace vorda {
 
 namespace {
 
+constexpr char kCtrlZ = 0x1A;  // ends the file
+
 bool isSeparator(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// The first c in [from, to), or to.
+const char* findChar(const char* from, const char* to, char c) {
+  const void* found = from == to ? nullptr : std::memchr(from, c, static_cast<std::size_t>(to - from));
+  return found ? static_cast<const char*>(found) : to;
+}
+
+// The place a number is read from, kept apart from the reader's members while the number is read: the bytes are
+// characters, which could stand for any member, so each member would be read again after every character.
+struct Cursor {
+  const char* at;
+  const char* end;
+
+  // The next character, a CR LF pair as one line feed; false at the end.
+  bool next(char& c) {
+    if (at == end) return false;
+    c = *at++;
+    if (c == '\r' && at != end && *at == '\n') c = *at++;
+    return true;
+  }
+};
 
 }  // namespace
 
-MovesTokens::MovesTokens(std::string_view bytes) : at_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+MovesTokens::MovesTokens(std::string_view bytes)
+    : at_(bytes.data()), end_(findChar(bytes.data(), bytes.data() + bytes.size(), kCtrlZ)) {}
 
-std::optional<int32_t> MovesTokens::number() {
-  std::optional<char> c = character();
-  while (c && isSeparator(*c)) c = character();
-  if (!c) return std::nullopt;
-  const bool negative = *c == '-';
-  if (negative) c = character();
+bool MovesTokens::readNumber(int32_t& number) {
+  Cursor cursor{at_, end_};
+  const auto ending = [this] {
+    at_ = end_;
+    ended_ = true;
+    return false;
+  };
+  char c = '\0';
+  do {
+    if (!cursor.next(c)) return ending();
+  } while (isSeparator(c));
+  const bool negative = c == '-';
+  if (negative && !cursor.next(c)) return ending();
   // Unsigned arithmetic wraps a number too long for 32 bits instead of overflowing.
   uint32_t value = 0;
-  bool inDigits = true;
-  while (c && !isSeparator(*c)) {
-    if (inDigits && *c >= '0' && *c <= '9') {
-      value = value * 10 + static_cast<uint32_t>(*c - '0');
-    } else {
-      inDigits = false;
-    }
-    c = character();
+  while (c >= '0' && c <= '9') {
+    value = value * 10 + static_cast<uint32_t>(c - '0');
+    if (!cursor.next(c)) return ending();
   }
-  if (!c) return std::nullopt;
+  while (!isSeparator(c)) {
+    if (!cursor.next(c)) return ending();
+  }
+  at_ = cursor.at;
+  last_ = c;
   if (negative) value = 0u - value;
-  return static_cast<int32_t>(value);
+  number = static_cast<int32_t>(value);
+  return true;
+}
+
+void MovesTokens::consumeThrough(char c) {
+  const char* found = findChar(at_, end_, c);
+  if (found == end_) {
+    // What the last character was no longer matters: every later read finds nothing.
+    at_ = end_;
+    ended_ = true;
+    return;
+  }
+  at_ = found + 1;
+  last_ = c;
 }
 
 void MovesTokens::skipToLineEnd() {
-  if (last_ == '\n') return;
-  for (std::optional<char> c = character(); c && *c != '\n'; c = character()) {
-  }
+  if (last_ != '\n') consumeThrough('\n');
 }
 
-void MovesTokens::skipLabel() {
-  for (std::optional<char> c = character(); c && *c != ':'; c = character()) {
-  }
-}
+void MovesTokens::skipLabel() { consumeThrough(':'); }
 
-std::optional<std::string> MovesTokens::line(std::size_t maxChars, bool* lineEnded) {
+std::optional<std::string_view> MovesTokens::line(std::size_t maxChars, bool* lineEnded) {
   if (lineEnded) *lineEnded = false;
-  std::optional<char> c = character();
-  if (!c) return std::nullopt;
-  std::string text;
-  for (; c && *c != '\n'; c = character()) {
-    if (text.size() < maxChars) text.push_back(*c);
+  if (at_ == end_) {
+    ended_ = true;
+    return std::nullopt;
   }
-  if (lineEnded) *lineEnded = c.has_value();
+  const char* first = at_;
+  const char* lineEnd = findChar(first, end_, '\n');
+  const bool hasLineEnd = lineEnd != end_;
+  // A CR right before the line feed is part of the line end; any other CR is a character of the line.
+  const char* textEnd = hasLineEnd && lineEnd != first && lineEnd[-1] == '\r' ? lineEnd - 1 : lineEnd;
+  const std::string_view text(first, std::min(static_cast<std::size_t>(textEnd - first), maxChars));
+  consumeThrough('\n');
+  if (lineEnded) *lineEnded = hasLineEnd;
   return text;
 }
 

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace vorda {
@@ -17,13 +16,14 @@ class MovesTokens {
   // True once a read has reached the end of the file, or after stop().
   bool ended() const { return ended_; }
   // Ends the reading as the end of the file would.
-  void stop() { ended_ = true; }
+  void stop() {
+    at_ = end_;
+    ended_ = true;
+  }
 
-  // The next character; none at the end. Here, so that the readers of numbers and lines take each character
-  // without a call.
+  // The next character; none at the end. Here, so that the readers of the file take each character without a call.
   std::optional<char> character() {
-    if (ended_) return std::nullopt;
-    if (at_ == end_ || *at_ == kCtrlZ) {
+    if (at_ == end_) {
       ended_ = true;
       return std::nullopt;
     }
@@ -34,8 +34,13 @@ class MovesTokens {
   }
   // A number: blanks, tabs and line feeds are passed over, then the token up to and including the next blank, tab
   // or line feed. Its value is an optional "-" and the digits before the first other character, as a 32-bit
-  // number. None at the end of the file, also when the end cuts the token off.
-  std::optional<int32_t> number();
+  // number. None at the end of the file, also when the end cuts the token off. Here, so that the number comes back
+  // in a register: an optional built in memory by a call and read back whole stalls the processor on every number.
+  std::optional<int32_t> number() {
+    int32_t value = 0;
+    if (!readNumber(value)) return std::nullopt;
+    return value;
+  }
   // Consumes the rest of the line and its line end, unless the last character consumed was a line feed.
   void skipToLineEnd();
   // Consumes one character (the blank that begins each line).
@@ -43,14 +48,18 @@ class MovesTokens {
   // Consumes characters up to and including the next ":".
   void skipLabel();
   // The next line without its line end, cut to maxChars; none when the end of the file comes before any character.
-  // lineEnded tells whether the line had its line end.
-  std::optional<std::string> line(std::size_t maxChars, bool* lineEnded = nullptr);
+  // lineEnded tells whether the line had its line end. The line lies in the file's bytes.
+  std::optional<std::string_view> line(std::size_t maxChars, bool* lineEnded = nullptr);
 
  private:
-  static constexpr char kCtrlZ = 0x1A;  // ends the file
+  // The number as number() gives it; false when there is none.
+  bool readNumber(int32_t& value);
+  // Consumes every character up to and including the first c (a character that ends no CR LF pair but "\n"), or to
+  // the end of the file when there is none.
+  void consumeThrough(char c);
 
   const char* at_;
-  const char* end_;
+  const char* end_;  // the end of the file, or its first Ctrl-Z
   bool ended_ = false;
   char last_ = '\0';
 };

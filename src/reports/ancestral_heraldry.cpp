@@ -35,10 +35,9 @@ void applyAncestralHeraldry(CVordaDoc& doc, int kd, const std::string& directory
   if (!isEmptyHeraldry(record)) return;
   const int8_t first = kd < kCharacterSlots ? static_cast<int8_t>(doc.charName[kd][0]) : int8_t{0};
   const AncestralChoice choice = ancestralChoice(doc.gameNumber(), first, kd);
-  const std::optional<std::string> bytes =
-      readOptionalFile(directory + defaultDeviceName[choice.device] + ".HER", host);
+  const std::optional<FileBytes> bytes = readOptionalFile(directory + defaultDeviceName[choice.device] + ".HER", host);
   if (!bytes) return;
-  readHeraldryText(record, *bytes);
+  readHeraldryText(record, bytes->view());
   for (int q = 0; q < 4; ++q) {
     record[kHeraldryCharge + q] = choice.charge;
     record[kHeraldryField + q] = choice.field;

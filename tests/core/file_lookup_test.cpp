@@ -39,6 +39,16 @@ TEST_F(FileLookupTest, PrefersTheExactSpellingThenTheFirstInByteOrder) {
   EXPECT_EQ(find(dir(), "AK12T5.K3"), std::optional<std::string>("AK12T5.K3"));
 }
 
+// The characters between the upper and the lower case letters order differently in either case.
+TEST_F(FileLookupTest, NamesWithCharactersBetweenTheLetterCasesAreFound) {
+  for (const char* name : {"a_b", "A_B", "Ab", "aB", "AB", "a`", "A[", "a{", "ab_", "A^c"}) touch(name);
+  for (const char* name : {"A_B", "a_b", "ab", "AB", "A`", "a[", "A{", "AB_", "a^C", "A", "ab`", "a_"})
+    find(dir(), name);
+  EXPECT_EQ(find(dir(), "ab"), std::optional<std::string>("AB"));
+  EXPECT_EQ(find(dir(), "A_b"), std::optional<std::string>("A_B"));
+  EXPECT_EQ(find(dir(), "a^C"), std::optional<std::string>("A^c"));
+}
+
 TEST_F(FileLookupTest, FindsNothingWhereNothingMatches) {
   touch("ak12t4.k3");
   EXPECT_EQ(find(dir(), "AK12T5.K3"), std::nullopt);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "support/path_kinds.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
@@ -23,13 +27,29 @@ TEST(FileReading, ARegularFileIsReadWholeUpToTheLimit) {
        {Case{100, "0123456789", false}, Case{10, "0123456789", false}, Case{9, "012345678", true}, Case{0, "", true}}) {
     const FileReadResult read = readFileContents(path, c.limit);
     ASSERT_TRUE(read.contents) << c.limit;
-    EXPECT_EQ(read.contents->bytes, c.bytes) << c.limit;
+    EXPECT_EQ(read.contents->bytes.view(), c.bytes) << c.limit;
     EXPECT_EQ(read.contents->truncated, c.truncated) << c.limit;
   }
   const FileReadResult empty = readFileContents(dir.write("empty", ""));
   ASSERT_TRUE(empty.contents);
-  EXPECT_EQ(empty.contents->bytes, "");
+  EXPECT_EQ(empty.contents->bytes.view(), "");
   EXPECT_FALSE(empty.contents->truncated);
+}
+
+// The system gives the size of such a file as nought: the buffer grows as the reads fill it.
+TEST(FileReading, AFileWhoseSizeIsNotKnownIsReadWhole) {
+  const std::string path = "/proc/self/cmdline";
+  std::ifstream in(path, std::ios::binary);
+  const std::string expected{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_GT(expected.size(), 3u);
+  const FileReadResult whole = readFileContents(path);
+  ASSERT_TRUE(whole.contents);
+  EXPECT_EQ(whole.contents->bytes.view(), expected);
+  EXPECT_FALSE(whole.contents->truncated);
+  const FileReadResult cut = readFileContents(path, 3);
+  ASSERT_TRUE(cut.contents);
+  EXPECT_EQ(cut.contents->bytes.view(), expected.substr(0, 3));
+  EXPECT_TRUE(cut.contents->truncated);
 }
 
 TEST(FileReading, WhatIsNoRegularFileIsRefusedAtOnceWithTheSystemsReason) {
@@ -51,11 +71,13 @@ TEST(FileReading, WhatIsNoRegularFileIsRefusedAtOnceWithTheSystemsReason) {
 TEST(FileReading, AnOptionalFileIsToldOnlyWhenItIsThereButUnreadable) {
   TempDir dir;
   test::RecordingHost host;
-  EXPECT_EQ(readOptionalFile(dir.file("none"), host), std::nullopt);
-  EXPECT_EQ(readOptionalFile(dir.write("f", "text"), host), "text");
+  EXPECT_FALSE(readOptionalFile(dir.file("none"), host));
+  const std::optional<FileBytes> text = readOptionalFile(dir.write("f", "text"), host);
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->view(), "text");
   EXPECT_TRUE(host.messages.empty());
   test::makePathKind(test::PathKind::Directory, dir.file("d"));
-  EXPECT_EQ(readOptionalFile(dir.file("d"), host), std::nullopt);
+  EXPECT_FALSE(readOptionalFile(dir.file("d"), host));
   EXPECT_EQ(host.messageTexts(),
             std::vector<std::string>{"The file " + dir.file("d") + " could not be read: Is a directory"});
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 
+#include "core/document_queries.h"
 #include "files/xk_header.h"
 #include "support/recording_host.h"
 #include "support/xk_writer.h"
@@ -201,6 +202,38 @@ TEST(ReadTurnFile, ALargeGameFillsEveryTable) {
   EXPECT_STREQ(reinterpret_cast<const char*>(d.heraldry[3].data() + kHeraldryMottoOffset), "Fortune favours.");
   EXPECT_EQ(d.banners.size(), 12u);
   EXPECT_EQ(d.newKing, 1) << "the king's skills add up to 6";
+}
+
+// Enough armies that every byte of their order key varies, with many of one key.
+TEST(ReadTurnFile, ManyArmiesAreListedInKeyOrderAndThoseOfOneKeyInFileOrder) {
+  LargeGame game;
+  CVordaDoc& s = *game.src;
+  constexpr int kArmies = 900;
+  s.armyCount() = kArmies;
+  uint32_t seed = 7;
+  const auto pick = [&seed](uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) % n);
+  };
+  for (int a = 0; a < kArmies; ++a) {
+    s.armyCol[a] = static_cast<uint8_t>(2 + 9 * pick(3));
+    s.armyRow[a] = static_cast<uint8_t>(1 + 6 * pick(2));
+    s.armyCommander[a] = pick(2) == 0 ? 3 : 40;  // the king and one of his characters: the player sees them all
+    s.armyKind[a] = static_cast<int16_t>(1 + 2 * pick(2));
+    s.armyType[a] = static_cast<int16_t>(3 * pick(3));
+    s.armyRace[a] = 0;
+  }
+  const ReadResult r = read(test::writeXk(game.content).bytes);
+  ASSERT_TRUE(r.ok);
+  const CVordaDoc& d = *r.doc;
+  ASSERT_EQ(d.armyListCount, kArmies - 1) << "army 255 has no record";
+  for (int i = 1; i < d.armyListCount; ++i) {
+    const int before = d.armyList[i - 1];
+    const int after = d.armyList[i];
+    const uint64_t x = armyOrderKey(d, before);
+    const uint64_t y = armyOrderKey(d, after);
+    EXPECT_TRUE(x < y || (x == y && before < after)) << i << ": " << before << " before " << after;
+  }
 }
 
 TEST(ReadTurnFile, ASmallGameUsesTwelveEntryTablesAndTheColumnTaxGrid) {
