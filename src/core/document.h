@@ -84,11 +84,17 @@ class CVordaDoc : public DocumentTables {
   std::vector<DocumentObserver*> observers_;
 };
 
-// The text of a NUL-terminated slot, up to its NUL or the slot's end.
+// The text of a NUL-terminated slot, up to its NUL or the slot's end, as it stands in the slot.
+template <size_t N>
+std::string_view slotView(const std::array<char, N>& slot) {
+  const void* nul = std::memchr(slot.data(), '\0', N);
+  return {slot.data(), nul ? static_cast<size_t>(static_cast<const char*>(nul) - slot.data()) : N};
+}
+
+// The same text as a string of its own.
 template <size_t N>
 std::string slotText(const std::array<char, N>& slot) {
-  const void* nul = std::memchr(slot.data(), '\0', N);
-  return std::string(slot.data(), nul ? static_cast<size_t>(static_cast<const char*>(nul) - slot.data()) : N);
+  return std::string(slotView(slot));
 }
 
 // Stores text in a slot followed by a NUL, cut to N - 1 characters so that the last byte stays NUL; the bytes

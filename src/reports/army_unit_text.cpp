@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstring>
 #include <string_view>
 
+#include "core/number_text.h"
 #include "core/ordinal.h"
 #include "core/vocabulary.h"
 
@@ -69,7 +69,7 @@ static_assert(kWidest <= kArmyUnitTextRoom);
 char* writeArmyUnitText(char* at, const CVordaDoc& doc, int a) {
   at = put(at, entry(kQuality, doc.armyQuality[a]));
   *at++ = ' ';
-  at = std::to_chars(at, at + 11, a).ptr;
+  at = writeNumber(at, a);
   at = put(at, std::string_view(ordinalSuffix(a)));
   const BlockText& race = entry(kRacePrefix, doc.armyRace[a]);
   if (race.size != 0) {

@@ -1,13 +1,13 @@
 // The heading, the player's own characters and the foreign characters he knows of.
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "core/cformat.h"
 #include "core/document_queries.h"
+#include "core/number_text.h"
 #include "core/vocabulary.h"
 #include "reports/character_report_sections.h"
 #include "reports/character_report_text.h"
@@ -33,7 +33,7 @@ constexpr std::array<std::array<char, 2>, 100> kTwoColumns = [] {
 
 // A "%2d" field. A value outside 0..99 is as wide as its digits, as printf writes it.
 char* writeTwoColumns(char* at, int v) {
-  if (v < 0 || v > 99) return std::to_chars(at, at + 11, v).ptr;
+  if (v < 0 || v > 99) return writeNumber(at, v);
   std::memcpy(at, kTwoColumns[static_cast<std::size_t>(v)].data(), 2);
   return at + 2;
 }

@@ -1,16 +1,11 @@
 #include "reports/character_report_line.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 
+#include "core/number_text.h"
+
 namespace vorda::report {
-
-namespace {
-
-constexpr std::size_t kWidestNumber = 11;  // "-2147483648"
-
-}  // namespace
 
 void LineWriter::blanks(std::size_t count) {
   if (count > static_cast<std::size_t>(end_ - at_)) makeRoom(count);
@@ -18,25 +13,11 @@ void LineWriter::blanks(std::size_t count) {
   at_ += count;
 }
 
-void LineWriter::number(int value) {
-  char* at = room(kWidestNumber);
-  commit(std::to_chars(at, at + kWidestNumber, value).ptr);
-}
+void LineWriter::number(int value) { commit(writeNumber(room(kWidestNumber), value)); }
 
-void LineWriter::number(int value, std::size_t width) {
-  char digits[kWidestNumber];
-  const auto length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
-  if (length < width) blanks(width - length);
-  put(std::string_view(digits, length));
-}
+void LineWriter::number(int value, std::size_t width) { rightAligned(NumberText(value).view(), width); }
 
-void LineWriter::twoDigits(int value) {
-  if (value < 0 || value > 99) return number(value);
-  char* at = room(2);
-  at[0] = static_cast<char>('0' + value / 10);
-  at[1] = static_cast<char>('0' + value % 10);
-  commit(at + 2);
-}
+void LineWriter::twoDigits(int value) { commit(writeTwoDigits(room(kWidestNumber), value)); }
 
 void LineWriter::leftAligned(std::string_view text, std::size_t width) {
   put(text);

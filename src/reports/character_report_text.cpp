@@ -1,9 +1,10 @@
 #include "reports/character_report_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <utility>
+
+#include "core/number_text.h"
 
 namespace vorda::report {
 
@@ -25,7 +26,7 @@ void putNameField(LineWriter& line, const CVordaDoc& doc, int c) {
   std::copy_n(name.data(), std::min(name.size(), kNameFieldWidth), field);
   char number[kNameFieldWidth];
   number[0] = '(';
-  char* end = std::to_chars(number + 1, number + sizeof number - 1, c).ptr;
+  char* end = writeNumber(number + 1, c);
   *end++ = ')';
   const auto size = static_cast<std::size_t>(end - number);
   const std::size_t at = name.size() + 1 + size <= kNameFieldWidth ? name.size() + 1 : kNameFieldWidth - size;

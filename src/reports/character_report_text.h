@@ -13,14 +13,6 @@
 
 namespace vorda::report {
 
-// A name slot's text up to its NUL or the slot's end.
-template <std::size_t N>
-std::string_view slotView(const std::array<char, N>& slot) {
-  std::size_t n = 0;
-  while (n < N && slot[n] != '\0') ++n;
-  return {slot.data(), n};
-}
-
 // Character c's name, or "" for a number that names no character slot.
 std::string_view characterName(const CVordaDoc& doc, int c);
 

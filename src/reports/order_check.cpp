@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <memory>
 #include <string>
 
 #include "core/document_queries.h"
+#include "core/number_text.h"
 #include "core/order_codes.h"
 #include "reports/order_check_armies.h"
 #include "reports/order_check_map.h"
@@ -24,12 +24,6 @@ void appendCharacterName(const CVordaDoc& doc, int c, std::string& text) {
   if (c < 0 || c >= kCharacterSlots) return;
   const auto& name = doc.charName[c];
   text.append(name.data(), static_cast<size_t>(std::find(name.begin(), name.end(), '\0') - name.begin()));
-}
-
-void appendNumber(int n, std::string& text) {
-  std::array<char, 12> digits{};
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
-  text.append(digits.data(), static_cast<size_t>(end - digits.data()));
 }
 
 // What every plan of one check shares: the working armies, put back after each plan, and the skill treasures.
@@ -85,7 +79,7 @@ class PlanCheck {
     text += "\r\nAnalysis for ";
     appendCharacterName(doc_, c_, text);
     text += " (#";
-    appendNumber(c_, text);
+    appendNumber(text, c_);
     text += ")\r\n";
     characterHeaded_ = true;
   }
@@ -99,7 +93,7 @@ class PlanCheck {
     headCharacter();
     if (!phaseHeaded_) {
       out_.text += "  Possible Problem in Phase ";
-      appendNumber(phase_ + 1, out_.text);
+      appendNumber(out_.text, phase_ + 1);
       out_.text += "\r\n";
       phaseHeaded_ = true;
     }
