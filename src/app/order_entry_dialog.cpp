@@ -255,7 +255,12 @@ QWidget* OrderEntryDialog::buildButtons() {
     column->addWidget(b);
     return b;
   };
-  QPushButton* ok = button("OK", [this] { finish(model_.ok()); });
+  // A refused OK leaves the dialog open with the order as typed, so that the player completes it instead of
+  // entering it again.
+  QPushButton* ok = button("OK", [this] {
+    const CloseResult result = model_.ok();
+    if (result.stored) finish(result);
+  });
   ok->setDefault(true);
   button("Cancel", [this] {
     model_.cancel();

@@ -74,7 +74,8 @@ enum class AddReply {
   OpenPlanDialog,  // show planEntryDialog(), then call acceptPlanEntryDialog() or cancelPlanEntryDialog()
 };
 
-// What OK, Next Phase and Clear did. The dialog closes after each; with nextPhase set, the caller opens it again
+// What OK, Next Phase and Clear did. The dialog closes after each, except after an OK that stored nothing (the
+// order was refused), when it stays open with the working order; with nextPhase set, the caller opens it again
 // for that phase (OrderEntryModel::open, no preset), whether or not anything was stored.
 struct CloseResult {
   bool stored = false;

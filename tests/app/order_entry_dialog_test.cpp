@@ -502,19 +502,20 @@ TEST_F(OrderEntryDialogTest, BadInputGetsItsAnswerAndIsNotStored) {
   EXPECT_FALSE(said.empty());
   EXPECT_EQ(said.find_first_of("\r\n"), std::string::npos) << said;
 
-  // A plan order without a plan, and an army order without armies, are refused with their messages.
+  // A plan order without a plan, and an army order without armies, are refused with their messages; the dialog
+  // stays open with the order as typed until the player cancels it.
   const std::vector<std::string> summary = session().summaryLines();
   ModalDriver* driver = nullptr;
-  ModalDriver refusals({[&](QWidget& d) {
-                          typeAction(d, "EN");
-                          driver->add(answerMessage(*driver));
-                          press(d, "OK");
-                        },
-                        [&](QWidget& d) {
-                          typeAction(d, "PI");
-                          driver->add(answerMessage(*driver));
-                          press(d, "OK");
-                        }});
+  QStringList keptActions;
+  const auto refuseThenCancel = [&](QWidget& d, const char* action) {
+    typeAction(d, action);
+    driver->add(answerMessage(*driver));
+    press(d, "OK");
+    if (d.isVisible()) keptActions << child<QComboBox>(d, "action")->currentText().left(2);
+    press(d, "Cancel");
+  };
+  ModalDriver refusals(
+      {[&](QWidget& d) { refuseThenCancel(d, "EN"); }, [&](QWidget& d) { refuseThenCancel(d, "PI"); }});
   driver = &refusals;
   EXPECT_FALSE(enterOrders(session(), &window, kOsric, osric, 3));
   EXPECT_FALSE(enterOrders(session(), &window, kOsric, osric, 3));
@@ -522,6 +523,7 @@ TEST_F(OrderEntryDialogTest, BadInputGetsItsAnswerAndIsNotStored) {
       refusals.messageBoxes,
       QStringList({"Error Entering Actions: You must specify an encounter plan for Search/Pursue/Encounter actions",
                    "Error Entering Actions: You must Recruit/PickUp/Leave/Disband at least one army"}));
+  EXPECT_EQ(keptActions, QStringList({"EN", "PI"}));
   EXPECT_EQ(osric.action[3], kNoOrder) << "nothing was stored";
   EXPECT_EQ(session().summaryLines(), summary);
 }
