@@ -2,7 +2,8 @@
 // The texts a window or command shows from a document: the character report and the orders summary. The document
 // holds what the turn, the merges and the player's orders say; these lines are built from it (and the report's
 // display flags) by the one owner that shows them, and rebuilt whenever the document tells its views of a change:
-// the summary on every hint, the report on hint 7 (and 0), which comes after anything that changes the turn.
+// the summary on every hint, the report on hint 0 and on any hint with bit 4 set (kHintTurn, sent after anything
+// that changes the turn; the order hints 1 and 3 leave it as it is).
 //
 // The report is built once on construction, as after opening, and building it may cut a list at an entry it
 // cannot print, so it is built at exactly those moments.
