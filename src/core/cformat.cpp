@@ -31,21 +31,9 @@ class FieldWriter {
     at_ += length;
     return true;
   }
-  // Copies a number's digits from a buffer of kDigits bytes. Where the room allows, all kDigits bytes are copied,
-  // a move of known size that needs no call, and the place advances by the digits only.
-  bool putDigits(const char* digits, std::size_t length) {
-    if (room() < kDigits) return put(digits, length);
-    std::memcpy(at_, digits, kDigits);
-    at_ += length;
-    return true;
-  }
   bool repeat(char c, std::size_t count) {
     if (count > room()) return false;
-    if (count <= kShortRun && room() >= kShortRun) {
-      std::memset(at_, c, kShortRun);  // as with digits: a fixed size, then only count of them kept
-    } else {
-      std::memset(at_, c, count);
-    }
+    std::memset(at_, c, count);
     at_ += count;
     return true;
   }
@@ -65,17 +53,8 @@ class FieldWriter {
     at_ = std::to_chars(at_, at_ + kDigits, value).ptr;
     return true;
   }
-  // The same for a number's digits in a buffer of kDigits bytes.
-  bool numberField(const char* digits, std::size_t length, int width, bool left, bool zeros) {
-    const std::size_t pad = width > static_cast<int>(length) ? static_cast<std::size_t>(width) - length : 0;
-    if (pad == 0) return putDigits(digits, length);
-    if (left) return putDigits(digits, length) && repeat(' ', pad);
-    if (zeros && digits[0] == '-') return put(digits, 1) && repeat('0', pad) && put(digits + 1, length - 1);
-    return repeat(zeros ? '0' : ' ', pad) && putDigits(digits, length);
-  }
 
   static constexpr std::size_t kDigits = 24;  // the widest long long and more
-  static constexpr std::size_t kShortRun = 16;
 
  private:
   std::size_t room() const { return static_cast<std::size_t>(end_ - at_); }
@@ -122,9 +101,9 @@ bool formatDirectly(std::string& out, const char* format, const FormatArg* args,
     if ((*f == 'd' || *f == 'i') && arg.kind == FormatArg::Kind::Number && width == 0) {
       written = text.number(arg.number);
     } else if ((*f == 'd' || *f == 'i') && arg.kind == FormatArg::Kind::Number) {
-      char digits[FieldWriter::kDigits] = {};
+      char digits[FieldWriter::kDigits];
       const auto result = std::to_chars(digits, digits + sizeof digits, arg.number);
-      written = text.numberField(digits, static_cast<std::size_t>(result.ptr - digits), width, left, zeros);
+      written = text.field(digits, static_cast<std::size_t>(result.ptr - digits), width, left, zeros);
     } else if (*f == 's' && arg.kind == FormatArg::Kind::Text && arg.text != nullptr && !zeros) {
       written = text.field(arg.text, std::strlen(arg.text), width, left, false);
     }

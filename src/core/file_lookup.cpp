@@ -17,19 +17,6 @@ std::filesystem::path folderOf(const std::string& dir) {
   return dir.empty() ? std::filesystem::path(".") : std::filesystem::path(dir);
 }
 
-char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// How a and b compare without regard to ASCII letter case: their lower-case forms, byte by byte as strings compare.
-int compareFolded(std::string_view a, std::string_view b) {
-  const size_t common = std::min(a.size(), b.size());
-  for (size_t i = 0; i < common; ++i) {
-    const auto x = static_cast<unsigned char>(lowered(a[i]));
-    const auto y = static_cast<unsigned char>(lowered(b[i]));
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
 }  // namespace
 
 std::optional<std::string> findFileIgnoringCase(const std::string& dir, const std::string& name) {
@@ -59,7 +46,7 @@ FolderListing::FolderListing(const std::string& dir) : dir_(dir) {
   }
   ::closedir(folder);
   std::sort(names_.begin(), names_.end(), [](const std::string& a, const std::string& b) {
-    const int order = compareFolded(a, b);
+    const int order = compareIgnoringCase(a, b);
     return order != 0 ? order < 0 : a < b;
   });
 }
@@ -71,11 +58,11 @@ std::optional<std::string> FolderListing::find(const std::string& name) const {
     if (std::filesystem::exists(folderOf(dir_) / name, error)) return name;
     return std::nullopt;
   }
-  const auto first =
-      std::lower_bound(names_.begin(), names_.end(), name,
-                       [](const std::string& entry, const std::string& key) { return compareFolded(entry, key) < 0; });
-  if (first == names_.end() || compareFolded(*first, name) != 0) return std::nullopt;
-  for (auto match = first; match != names_.end() && compareFolded(*match, name) == 0; ++match) {
+  const auto first = std::lower_bound(
+      names_.begin(), names_.end(), name,
+      [](const std::string& entry, const std::string& key) { return compareIgnoringCase(entry, key) < 0; });
+  if (first == names_.end() || compareIgnoringCase(*first, name) != 0) return std::nullopt;
+  for (auto match = first; match != names_.end() && compareIgnoringCase(*match, name) == 0; ++match) {
     if (*match == name) return name;
   }
   return *first;

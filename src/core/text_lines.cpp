@@ -1,19 +1,10 @@
 #include "core/text_lines.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace vorda {
 
 namespace {
-
-constexpr char kCtrlZ = 0x1A;
-
-// The first c of the characters, or their end.
-const char* findChar(const char* from, const char* to, char c) {
-  const void* found = std::memchr(from, c, static_cast<std::size_t>(to - from));
-  return found != nullptr ? static_cast<const char*>(found) : to;
-}
 
 // The first line end, CR or Ctrl-Z of the characters, or their end: each is looked for only before the ones found.
 const char* runEnd(const char* from, const char* to) {

@@ -7,11 +7,21 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <istream>
 #include <string>
 #include <string_view>
 
 namespace vorda {
+
+inline constexpr char kCtrlZ = 0x1A;  // ends a text file of the game
+
+// The first c in [from, to), or to. An empty range may have no characters behind it at all (an empty view's
+// data), which memchr must not be given.
+inline const char* findChar(const char* from, const char* to, char c) {
+  const void* found = from == to ? nullptr : std::memchr(from, c, static_cast<std::size_t>(to - from));
+  return found != nullptr ? static_cast<const char*>(found) : to;
+}
 
 class TextLineReader {
  public:

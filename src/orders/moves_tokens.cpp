@@ -1,21 +1,14 @@
 #include "orders/moves_tokens.h"
 
 #include <algorithm>
-#include <cstring>
+
+#include "core/text_lines.h"
 
 namespace vorda {
 
 namespace {
 
-constexpr char kCtrlZ = 0x1A;  // ends the file
-
 bool isSeparator(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-
-// The first c in [from, to), or to.
-const char* findChar(const char* from, const char* to, char c) {
-  const void* found = from == to ? nullptr : std::memchr(from, c, static_cast<std::size_t>(to - from));
-  return found ? static_cast<const char*>(found) : to;
-}
 
 // The place a number is read from, kept apart from the reader's members while the number is read: the bytes are
 // characters, which could stand for any member, so each member would be read again after every character.
